@@ -76,7 +76,8 @@ std::vector<Output> outputsOf(pugi::xml_node element) {
         outputs.push_back({replaced(name, "%d", std::to_string(variant)), variant});
     }
     if (element.attribute("data-per-baby").as_bool()) {
-        for (int baby = 1; baby <= Babies; ++baby) outputs.push_back({"baby" + std::to_string(baby) + '/' + name, baby});
+        for (int baby = 1; baby <= Babies; ++baby)
+            outputs.push_back({"baby" + std::to_string(baby) + '/' + name, baby});
     }
     return outputs;
 }
