@@ -1,0 +1,18 @@
+#pragma once
+
+// What every scene is written in.
+#include "engine/actions.h"
+#include "engine/particles.h"
+#include "engine/progress_bar.h"
+#include "engine/sprite.h"
+#include "engine/stage.h"
+
+namespace game {
+
+using namespace engine;
+
+inline constexpr Vec2 ScreenCentre = DesignSize.centre();
+/// Where nodes wait, far off the screen, while they are not needed.
+inline constexpr Vec2 Parking{10000, 10000};
+
+}  // namespace game
