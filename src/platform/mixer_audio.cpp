@@ -16,7 +16,7 @@ namespace {
 using engine::SoundId;
 
 constexpr int SamplesPerSecond = 44100;
-constexpr int Speakers = 2;
+constexpr int Speakers = 1;  // The sounds are mono, and would take twice the memory in stereo.
 constexpr int SamplesPerBuffer = 1024;
 constexpr int Endlessly = -1;
 constexpr int AllChannels = -1;

@@ -24,6 +24,8 @@ public:
         const bool offscreen = kind == Window::Kind::Offscreen;
         // SDL turns Ctrl-C into an event, and nobody reads the events of an offscreen window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        // A child does not know that a window wants one click to wake and another to act.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_VideoInit(offscreen ? "offscreen" : nullptr) != 0) fail("There is no display to open a window on");
     }
     Video(const Video&) = delete;
@@ -64,6 +66,12 @@ SDL_Window* open(const std::string& title, float scale, Uint32 flags) {
                             SDL_WINDOW_OPENGL | flags);
 }
 
+engine::Size measure(SDL_Window* window, void (*getSize)(SDL_Window*, int*, int*)) {
+    int width = 0, height = 0;
+    getSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -89,10 +97,12 @@ Window::Window(const std::string& title, Kind kind) : handles_(std::make_unique<
 
 Window::~Window() = default;
 
+engine::Size Window::size() const {
+    return measure(handles_->window.get(), SDL_GetWindowSize);
+}
+
 engine::Size Window::pixelSize() const {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(handles_->window.get(), &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return measure(handles_->window.get(), SDL_GL_GetDrawableSize);
 }
 
 void Window::swap() {

@@ -19,6 +19,8 @@ public:
     Window(const std::string& title, Kind kind);
     ~Window();
 
+    /// In the units that the mouse counts in, which on a dense display are larger than pixels.
+    [[nodiscard]] engine::Size size() const;
     [[nodiscard]] engine::Size pixelSize() const;
     void swap();
 
