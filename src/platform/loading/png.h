@@ -13,7 +13,7 @@ namespace platform {
 engine::Size pngSize(const std::filesystem::path& path);
 /// Runs on any thread.
 Bitmap readPng(const std::filesystem::path& path);
-/// For opaque pixels.
+/// Writes the channels as they are, which is right for opaque pixels.
 void writePng(const Bitmap& pixels, const std::filesystem::path& path);
 
 /// Takes over the result of an SDL call, which is null if that failed.

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "../support/kept_log.h"
+#include "../support/printers.h"
+#include "../support/scratch_folder.h"
+#include "pictures.h"
+#include "platform/file_assets.h"
+#include "platform/file_store.h"
+
+namespace platform {
+namespace {
+
+using engine::Size;
+
+std::string plist(const std::string& entries) {
+    return "<plist><dict><key>images</key><array><string>dot.png</string></array>" + entries + "</dict></plist>";
+}
+
+class AssetFiles : public testing::Test {
+protected:
+    void square(const std::string& name, int side) const {
+        paintPng(folder / name, side, side, [](int, int) { return Red; });
+    }
+    /// The one line logged since the last call names this file.
+    void expectComplaint(const std::string& file) {
+        ASSERT_EQ(log.lines.size(), 1U) << file;
+        EXPECT_TRUE(log.lines[0].starts_with(file + ": ")) << log.lines[0];
+        log.lines.clear();
+    }
+
+    ScratchFolder folder;
+    KeptLog log;
+    FileAssets assets{folder.path(), log, FileAssets::Decoding::OnDemand};
+};
+
+TEST_F(AssetFiles, ImagesAreCachedAndLookedForInTheChosenSubfolderFirst) {
+    square("face.png", 10);
+    square("baby2/face.png", 20);
+    square("spoon.png", 30);
+    EXPECT_EQ(assets.image("face.png"), assets.image("face.png"));
+    EXPECT_EQ(assets.image("face.png")->size(), (Size{10, 10}));
+    assets.searchFirst("baby2");
+    EXPECT_EQ(assets.image("face.png")->size(), (Size{20, 20}));
+    EXPECT_EQ(assets.image("spoon.png")->size(), (Size{30, 30}));
+}
+
+TEST_F(AssetFiles, UnusableImageOrFontIsOneLogLineAndHasNoSize) {
+    square("whole.png", 10);
+    const std::string whole = folder.read("whole.png");
+    folder.write("short.png", whole.substr(0, whole.size() - 20));
+    folder.write("huge.png", std::string(whole).replace(16, 1, "\x7f"));
+    folder.write("empty.png", "");
+    folder.write("broken.ttf", "not a font");
+    for (const auto* file : {"missing.png", "short.png", "huge.png", "empty.png"}) {
+        for (int time = 0; time < 2; ++time, assets.forgetImages()) EXPECT_EQ(assets.image(file)->size(), Size{});
+        expectComplaint(file);
+    }
+    for (const auto* font : {"missing.ttf", "broken.ttf"}) {
+        for (const auto* text : {"1%", "2%"}) EXPECT_EQ(assets.text(text, {font, 40})->size(), Size{});
+        expectComplaint(font);
+    }
+}
+
+TEST_F(AssetFiles, ParticleDescriptionIsReadByItsKeys) {
+    folder.write("a.plist", plist("<key>rate</key><integer>30</integer><key>gravityY</key><real> -2.5 </real>"
+                                  "<key>additive</key><true/><key>alongPath</key><false/><key>colors</key>"
+                                  "<array><string>#ff8000</string><string>#01020304</string></array>"));
+    const auto style = assets.particles("a.plist");
+    EXPECT_EQ(style->images, std::vector<std::string>{"dot.png"});
+    EXPECT_EQ(style->colors, (std::vector<engine::Color>{{255, 128, 0, 255}, {1, 2, 3, 4}}));
+    EXPECT_EQ(style->rate, 30);
+    EXPECT_EQ(style->gravityY, -2.5);
+    EXPECT_EQ(style->life, 1);
+    EXPECT_TRUE(style->additive);
+    EXPECT_FALSE(style->alongPath);
+}
+
+TEST_F(AssetFiles, UnusableParticleDescriptionIsOneLogLineAndShowsNothing) {
+    folder.write("cut.plist", "<plist><dict>");
+    folder.write("other.plist", "<svg/>");
+    folder.write("key.plist", plist("<key>raet</key><real>1</real>"));
+    folder.write("number.plist", plist("<key>rate</key><real>nan</real>"));
+    folder.write("colour.plist", plist("<key>colors</key><array><string>#ggg000</string></array>"));
+    for (const auto* file :
+         {"missing.plist", "cut.plist", "other.plist", "key.plist", "number.plist", "colour.plist"}) {
+        for (int time = 0; time < 2; ++time) EXPECT_TRUE(assets.particles(file)->images.empty());
+        expectComplaint(file);
+    }
+}
+
+class StoreFile : public testing::Test {
+protected:
+    FileStore open() { return {folder / "data/store.txt", log}; }
+
+    /// Changes the store in a process that may write only so many bytes to a file, and returns how that ended.
+    int writeWithRoomFor(rlim_t bytes, void (*atTheLimit)(int)) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit room{bytes, bytes}, noCore{0, 0};
+            setrlimit(RLIMIT_FSIZE, &room);
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, atTheLimit);
+            FileStore store = open();
+            store.setInteger("page", 2);
+            _exit(store.integer("page") == 2 && log.lines.size() == 1 ? 0 : 1);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    ScratchFolder folder;
+    KeptLog log;
+};
+
+TEST_F(StoreFile, EachChangeIsOnDiskAtOnce) {
+    FileStore store = open();
+    EXPECT_EQ(store.integer("a key"), 0);
+    store.setInteger("a key", -3);
+    store.setBoolean("rated", true);
+    EXPECT_EQ(open().integer("a key"), -3);
+    EXPECT_TRUE(open().boolean("rated"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(StoreFile, KillOrFullDiskAtAnyByteLeavesTheOldContents) {
+    open().setInteger("page", 1);
+    const std::string before = folder.read("data/store.txt");
+    for (rlim_t bytes = 0; bytes < before.size(); ++bytes) {
+        EXPECT_EQ(writeWithRoomFor(bytes, SIG_IGN), 0);
+        EXPECT_TRUE(WIFSIGNALED(writeWithRoomFor(bytes, SIG_DFL)));
+        EXPECT_EQ(folder.read("data/store.txt"), before);
+    }
+    open().setInteger("page", 3);
+    EXPECT_EQ(open().integer("page"), 3);
+}
+
+TEST_F(StoreFile, CorruptFileReadsAsDefaultsAndIsKeptAside) {
+    for (const std::string contents :
+         {"", "1 page\n", "1 page\nen", "1 page\n\xff\xfe\nend\n", "9999999999 page\nend\n"}) {
+        folder.write("data/store.txt", contents);
+        log.lines.clear();
+        FileStore store = open();
+        EXPECT_EQ(store.integer("page"), 0) << contents;
+        store.setInteger("page", 4);
+        EXPECT_EQ(open().integer("page"), 4);
+        EXPECT_EQ(folder.read("data/store.txt.corrupt"), contents);
+        EXPECT_EQ(log.lines.size(), 1U);
+    }
+}
+
+}  // namespace
+}  // namespace platform
