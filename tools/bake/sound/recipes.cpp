@@ -151,7 +151,9 @@ private:
             for (std::size_t index = 1; index < call.size(); ++index) settings[heading[index + 1]] = call[index];
             layer.part = layersOf(part->second, settings, depth + 1);
         } else if (call[0] == "tune" && call.size() == 2) {
-            call[1] = readFile(sound_.source.parent_path() / call[1]);
+            const fs::path tune = sound_.source.parent_path() / call[1];
+            if (!fs::exists(tune)) fail(line, "there is no " + tune.string());
+            call[1] = readFile(tune);
             sound_.text += call[1];
         }
     }

@@ -67,6 +67,15 @@ void dropAtBothEnds(std::string& mp3, std::uint32_t samples) {
     store(checksum, 2, crc16(mp3.substr(0, checksum)));
 }
 
+std::string encoded(const Clip& clip, const std::string& quality) {
+    const MemoryFile samples(bytesOf(clip));
+    const MemoryFile wave;
+    const MemoryFile mp3;
+    run(Words{"sox", "-D"} + raw(samples) + Words{"-t", "wav", "-b", "16", wave.path()});
+    run({"lame", "--quiet", "--noreplaygain", quality, wave.path(), mp3.path()});
+    return mp3.contents();
+}
+
 }  // namespace
 
 Clip withEffects(const Clip& clip, const Words& soxEffects) {
@@ -105,12 +114,7 @@ Clip performed(const std::string& abc) {
 }
 
 std::string mp3Of(const Clip& clip) {
-    const MemoryFile samples(bytesOf(clip));
-    const MemoryFile wave;
-    const MemoryFile mp3;
-    run(Words{"sox", "-D"} + raw(samples) + Words{"-t", "wav", "-b", "16", wave.path()});
-    run({"lame", "--quiet", "--noreplaygain", "-V2", wave.path(), mp3.path()});
-    return mp3.contents();
+    return encoded(clip, "-V2");
 }
 
 std::string loopingMp3Of(const Clip& loop) {
@@ -119,7 +123,7 @@ std::string loopingMp3Of(const Clip& loop) {
     Clip extended(loop.end() - Mp3Frame, loop.end());
     extended.insert(extended.end(), loop.begin(), loop.end());
     extended.insert(extended.end(), loop.begin(), loop.begin() + Mp3Frame);
-    std::string mp3 = mp3Of(extended);
+    std::string mp3 = encoded(extended, "-b256");  // Coarser, and the two ends are rounded differently enough to tick.
     dropAtBothEnds(mp3, Mp3Frame);
     return mp3;
 }
