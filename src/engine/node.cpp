@@ -86,6 +86,10 @@ Vec2 Node::fromWorld(Vec2 point) const {
     return inverse ? inverse->apply(point) : Nowhere;
 }
 
+Vec2 Node::from(const Node& space, Vec2 point) const {
+    return &space == this ? point : fromWorld(space.toWorld().apply(point));
+}
+
 Rect Node::boundingBoxIn(const Node& ancestor) const {
     return parentTo(&ancestor).apply(boundingBox());
 }

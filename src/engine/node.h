@@ -103,6 +103,8 @@ public:
     [[nodiscard]] Transform toWorld() const;
     /// A node at scale 0 has no space: the result is then far from everything.
     [[nodiscard]] Vec2 fromWorld(Vec2 point) const;
+    /// A point of another node's space, in this one's.
+    [[nodiscard]] Vec2 from(const Node& space, Vec2 point) const;
     /// In the parent's space. It follows scale and rotation, and ignores visibility.
     [[nodiscard]] Rect boundingBox() const { return toParent().apply(Rect{{}, size_}); }
     /// The bounding box and the position, carried up into the space of an ancestor.

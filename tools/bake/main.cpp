@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     try {
         const bake::fs::path sources = argv[1];
         bake::Jobs jobs;
-        for (const auto& kind :
-             {bake::pictureJobs(sources / "art"), bake::particleJobs(sources / "particles"), bake::fontJobs()}) {
+        for (const auto& kind : {bake::pictureJobs(sources / "art"), bake::particleJobs(sources / "particles"),
+                                 bake::soundJobs(sources / "sound"), bake::fontJobs()}) {
             jobs.insert(jobs.end(), kind.begin(), kind.end());
         }
         return bake::bakeAll(jobs, argv[2]) ? 0 : 1;

@@ -7,6 +7,7 @@ namespace bake {
 
 Jobs pictureJobs(const fs::path& artFolder);
 Jobs particleJobs(const fs::path& particleFolder);
+Jobs soundJobs(const fs::path& soundFolder);
 Jobs fontJobs();
 
 }  // namespace bake

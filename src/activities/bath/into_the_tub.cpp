@@ -1,0 +1,141 @@
+#include "activities/bath/bath_view.h"
+
+namespace game::bath {
+namespace {
+
+constexpr Vec2 ToysWayIn{0, 500};
+constexpr Seconds ToyStagger = 0.1;
+
+Action tossTo(Vec2 point, float scale) {
+    return Together(hopTo(point, 0.7), RotateBy(0.7, 360), ScaleTo(0.7, scale));
+}
+
+}  // namespace
+
+void BathView::offerBaby(Seconds delay) {
+    DropMarker->setPosition({384, 868});
+    AuxMarker->setScale(4);
+    slideIn(CarriedBaby, FromRight, delay, [this] {
+        await(Drag{.step = Step::Baby,
+                   .tool = itself(CarriedBaby).heldAt({-380, -450}).probingWith(AuxMarker, {0, 300}),
+                   .hint = dragHint({397, 210}, DropMarker->position() + Vec2{35, 15}),
+                   .onDrop = [this] {
+                       CarriedBaby->run(Sequence(
+                           hopTo({0, 0}), Hide(), [this] { BabyShow(); }, thenBurstAt({381, 539}),
+                           thenCome(Arrival::Basket, 0.5)));
+                   }});
+    });
+}
+
+void BathView::BabyShow() {
+    const Baby& baby = TubBaby;
+    showAll({baby.WhiteEye, baby.Lens, baby.Body, baby.Cloth, baby.Flower, baby.Diaper, baby.BodyLower, baby.Face,
+             baby.Normal});
+    openEyes();
+}
+
+void BathView::offerBasket(Seconds delay) {
+    DraggedCloth->setZOrder(Basket.Back->zOrder() + 1);
+    bringBin(Basket, delay, [this] {
+        const Vec2 basket = Basket.Back->position();
+        await(Drag{.step = Step::Clothes,
+                   .tool = standingFor(TubBaby.Cloth, DraggedCloth).withHome({384, 482}),
+                   .targets = Basket.Back,
+                   .hint = dragHint(TubBaby.Cloth->position() + Vec2{50, 45}, basket + Vec2{35, 15}),
+                   .onDrop = [this, basket] {
+                       DraggedCloth->run(
+                           Sequence(tossTo({145, 95}, 0.8), thenBurstAt(basket), Delay(1), thenOut(Departure::Basket)));
+                   }});
+    });
+}
+
+void BathView::offerDustbin(Seconds delay) {
+    DraggedDiaper->setZOrder(Dustbin.Front->zOrder() + 1);
+    bringBin(Dustbin, delay, [this] {
+        const Vec2 dustbin = Dustbin.Back->position();
+        await(Drag{.step = Step::Diaper,
+                   .tool = standingFor(TubBaby.Diaper, DraggedDiaper).withHome({384, 380}),
+                   .targets = Dustbin.Front,
+                   .hint = dragHint(TubBaby.Diaper->position() + Vec2{50, 45}, dustbin + Vec2{35, 15}),
+                   .onDrop = [this, dustbin] {
+                       DraggedDiaper->run(Sequence(tossTo({120, 175}, 0), thenBurstAt(dustbin), Delay(1),
+                                                   thenOut(Departure::Dustbin)));
+                       runOnAll({Dustbin.Back, Dustbin.Front}, Sequence(Delay(0.7), DustbinEffect()));
+                   }});
+    });
+}
+
+void BathView::bringBin(const Bin& bin, Seconds delay, const Closure& then) {
+    bin.Front->run(Sequence(Delay(delay), arrive(FromLeft)));
+    slideIn(bin.Back, FromLeft, delay, then);
+}
+
+void BathView::takeBinAway(const Bin& bin, Sprite* contents, Seconds delay, Arrival next) {
+    runOnAll({bin.Front, contents}, Sequence(Delay(delay), depart(FromLeft)));
+    slideOut(bin.Back, FromLeft, delay, thenCome(next));
+}
+
+void BathView::offerGel(Seconds delay) {
+    DropMarker->setPosition({384, 260});
+    slideIn(GelThumb, FromLeft, delay, [this] {
+        await(Drag{
+            .step = Step::Gel, .tool = fromSlot(GelThumb, GelBottle), .hint = slotHint(GelThumb), .onDrop = [this] {
+                pourGel();
+            }});
+    });
+}
+
+void BathView::pourGel() {
+    const Pour intoWater{.at = {495, 365},
+                         .angle = -80,
+                         .stream = GelParticle,
+                         .meanwhile = Delay(1.5),
+                         .then = thenBurstAt({384, 435})};
+    GelBottle->run(Sequence(pour(intoWater), flyHome(), thenOut(Departure::Gel, 0.2)));
+    dripSounds(4);
+}
+
+/// They begin once the bottle has hopped and tipped.
+void BathView::dripSounds(int drops) {
+    TimerNode->run(Sequence(Delay(1), Play("drop.mp3"), Repeat(Sequence(Delay(0.4), Play("drop.mp3")), drops - 1)));
+}
+
+void BathView::bringToys(Seconds delay) {
+    for (int number = 1; Sprite * thumb : ToyThumb)
+        slideIn(thumb, ToysWayIn, delay + ToyStagger * number++, {}, "woosh.mp3");
+    after(delay + 1.5, *Background, [this] { awaitToy(); });
+}
+
+/// Any toy may go to any free place.
+void BathView::awaitToy() {
+    if (toysLeft_.empty()) return ToolOut(Departure::Toys, 0);
+    const Closure hint = dragHint(toysLeft_.front().Thumb->position() + Vec2{25, -30},
+                                  freeToyTargets_.front()->position() + Vec2{35, 0});
+    std::vector<Gesture> choices;
+    for (const Toy toy : toysLeft_) {
+        choices.emplace_back(Drag{.step = Step::Toys,
+                                  .tool = fromSlot(toy.Thumb, toy.InHand),
+                                  .targets = freeToyTargets_,
+                                  .hint = hint,
+                                  .onPick = [this] { hints.pointAtEach(freeToyTargets_); },
+                                  .onDrop = [this, toy] { floatToy(toy); }});
+    }
+    awaitAny(std::move(choices));
+}
+
+void BathView::floatToy(Toy toy) {
+    const Vec2 place = steps.target().position();
+    std::erase(freeToyTargets_, &steps.target());
+    std::erase_if(toysLeft_, [&](const Toy& other) { return other.Thumb == toy.Thumb; });
+    toy.InHand->run(Sequence(
+        hopTo(place), thenBurstAt(place), [toy] { toy.Thumb->setOpacity(230); }, squashPulse(),
+        [this] { awaitToy(); }));
+}
+
+void BathView::takeToysAway(Seconds delay) {
+    for (int number = 1; Sprite * thumb : ToyThumb)
+        slideOut(thumb, ToysWayIn, delay + ToyStagger * number++, {}, "woosh.mp3");
+    after(delay + 1.3, *Background, thenCome(Arrival::ShowerCap));
+}
+
+}  // namespace game::bath

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "common/motions.h"
+#include "common/names.h"
+#include "common/screen.h"
+#include "shell/coin_panal.h"
+
+namespace game {
+
+/// Hints, bursts and flashes lie over all of a scene's own nodes.
+inline constexpr int OverlayZ = 100;
+
+/// What every activity and game has: the navigation panel, the banner squeeze, a background, praise and a celebration.
+class ActivityScene : public Layer {
+public:
+    struct Setting {
+        std::string background;
+        int panelZ = 200;
+        bool keepsTextures = false;
+        /// Runs as soon as the panel exists.
+        std::function<void(coin_panal&)> arrangePanel;
+    };
+
+    explicit ActivityScene(const Setting& setting);
+
+    [[nodiscard]] const coin_panal& panel() const { return *CoinPanal; }
+
+protected:
+    /// The completion burst, with its chime and a word of praise.
+    void ToolCompleteParticle(Vec2 point, float scale, Seconds delay, const std::string& description);
+    void burstAt(Vec2 point, float scale = 1) { ToolCompleteParticle(point, scale, 0, "All_tool_final_pa.plist"); }
+    [[nodiscard]] Closure thenBurstAt(Vec2 point) {
+        return [this, point] { burstAt(point); };
+    }
+    /// The next word of praise, unless Background is busy.
+    void Appriciation_Sound();
+    /// A gentle "no".
+    static void WrongItemPut_Sound();
+
+    /// Confetti and cheers.
+    void celebrate();
+    /// The end of a care scene: the celebration and the Next button.
+    void ViewComplete();
+
+    /// Starts the scene's one looped effect.
+    void startLoop(const std::string& sound) { LoopSoundId = loopSound(sound); }
+    void stopLoop() const { stopSound(LoopSoundId); }
+
+    coin_panal* CoinPanal = nullptr;
+    /// Also a timer, which keeps the praise voice silent while it runs.
+    Sprite* Background = nullptr;
+    /// Is never seen: it carries delayed closures and the cooldown of the rub sound.
+    Node* TimerNode = nullptr;
+    SoundId LoopSoundId = SoundId::None;
+
+private:
+    Particles* EndParticle = nullptr;
+    int PraiseCount = 0;
+};
+
+/// Calls `then` after a delay, during which `timer` is busy.
+void after(Seconds delay, Node& timer, const Closure& then);
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "common/motions.h"
+
+/// Motions that recur in the care scenes.
+namespace game {
+
+/// The way into the screen for a thing that waits beside it.
+inline constexpr Vec2 FromLeft{1000, 0};
+inline constexpr Vec2 FromRight{-1000, 0};
+
+inline constexpr auto ToolCome_Sound = "ToolCome.mp3";
+inline constexpr auto ToolReturn_Sound = "ToolsBack.mp3";
+
+/// A second's slide along `wayIn` that overshoots a little, and the slide back out. Both are silent.
+Tween arrive(Vec2 wayIn);
+Tween depart(Vec2 wayIn);
+/// The same with their sound, after a delay and followed by `then`.
+void slideIn(Node* node, Vec2 wayIn, Seconds delay, const Closure& then = {},
+             const std::string& sound = ToolCome_Sound);
+void slideOut(Node* node, Vec2 wayIn, Seconds delay, const Closure& then = {},
+              const std::string& sound = ToolCome_Sound);
+
+/// How a dropped tool gets to its place.
+Tween hopTo(Vec2 point, Seconds duration = 0.5);
+/// How a tool gets back, with its sound.
+Action flyTo(Vec2 home, Seconds duration = 0.5);
+
+/// A vessel hops to `at` and tips; `stream` flows for as long as `meanwhile` takes; then the vessel rights itself.
+struct Pour {
+    Vec2 at;
+    float angle = 0;
+    Node* stream = nullptr;
+    Action meanwhile;
+    /// As the stream ends.
+    Closure then;
+};
+Action pour(const Pour& how);
+
+/// A bin that has been given something stretches up and rocks for 0.8 s.
+Action DustbinEffect();
+
+}  // namespace game

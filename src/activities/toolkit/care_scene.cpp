@@ -1,0 +1,48 @@
+#include "activities/toolkit/care_scene.h"
+
+namespace game {
+
+CareScene::CareScene(const Setting& setting, Images images)
+    : ActivityScene(setting),
+      progress(*this),
+      hints(*this, images.arrow),
+      DropMarker(addMarker(*this, Parking)),
+      AuxMarker(addMarker(*this, Parking)),
+      steps(*this, {hints, progress, *TimerNode, *DropMarker}),
+      emptySlot_(std::move(images.emptySlot)),
+      WhiteFlash(addBackdrop(*this, "White_Screen_ruvo_768.png", OverlayZ)) {}
+
+Tool CareScene::fromSlot(Sprite* thumbnail, Node* held) const {
+    return outOfSlot(thumbnail, held, emptySlot_);
+}
+
+Action CareScene::flyHome(Seconds duration) const {
+    return Sequence(flyTo(steps.HomePos(), duration), steps.tool().putBack);
+}
+
+void CareScene::returnTool(const Closure& then) const {
+    steps.tool().held->run(Sequence(flyHome(), then));
+}
+
+Closure CareScene::tapHint(Vec2 point, float rotation) {
+    return [=, this] { hints.HandTapEffect(point, rotation); };
+}
+
+Closure CareScene::dragHint(Vec2 from, Vec2 to) {
+    return [=, this] { hints.OneWayHandMove(from, to); };
+}
+
+Hint CareScene::slotHint(const Node* thumbnail) {
+    const Vec2 to = DropMarker->position() - Hints::Fingertip;
+    return {dragHint(thumbnail->position() + Vec2{0, -35}, to), dragHint(thumbnail->position() + Vec2{0, -25}, to)};
+}
+
+Closure CareScene::spotHint(Vec2 from, const Nodes& spots, Spots kind, Vec2 offset) {
+    return [=, this] { hints.OneWayHandMove(from, unfinished(spots, kind).front()->positionIn(*this) + offset); };
+}
+
+void CareScene::flash(Seconds delay, const Closure& swap, const Closure& then) {
+    WhiteFlash->run(Sequence(Delay(delay), FadeIn(0.5), Delay(0.1), swap, Delay(0.1), FadeOut(0.5), then));
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "activities/toolkit/activity_scene.h"
+#include "activities/toolkit/care_motions.h"
+#include "activities/toolkit/step_machine.h"
+#include "activities/toolkit/zoom_popup.h"
+
+namespace game {
+
+/// Where a thumbnail waits until it slides into the tool slot at the bottom left.
+inline constexpr Vec2 LeftOfSlot = Vec2{95, 80} - FromLeft;
+
+/// A scene that plays a script of steps. Each step brings something in, awaits a gesture, and plays out what follows.
+class CareScene : public ActivityScene {
+public:
+    struct Images {
+        std::string emptySlot = "BBM_Empty_Button.png";
+        std::string arrow = "arrowWixeltend_Ruvo.png";
+    };
+
+    CareScene(const Setting& setting, Images images);
+
+    [[nodiscard]] const StepMachine& stepMachine() const { return steps; }
+    [[nodiscard]] const Sprite& hintHand() const { return hints.hand(); }
+
+protected:
+    void await(Gesture gesture) { steps.await({std::move(gesture)}); }
+    /// A step with a choice. The first gesture's hint is the one shown.
+    void awaitAny(std::vector<Gesture> choices) { steps.await(std::move(choices)); }
+
+    [[nodiscard]] Tool fromSlot(Sprite* thumbnail, Node* held) const;
+    /// The last part of a used tool's motion: it flies home and is put back.
+    [[nodiscard]] Action flyHome(Seconds duration = 0.5) const;
+    /// Sends the used tool home now.
+    void returnTool(const Closure& then) const;
+
+    [[nodiscard]] Closure tapHint(Vec2 point, float rotation = 0);
+    [[nodiscard]] Closure dragHint(Vec2 from, Vec2 to);
+    /// From a thumbnail to DropMarker.
+    [[nodiscard]] Hint slotHint(const Node* thumbnail);
+    /// To the first spot that still needs work whenever it is shown.
+    [[nodiscard]] Closure spotHint(Vec2 from, const Nodes& spots, Spots kind, Vec2 offset = -Hints::Fingertip);
+
+    /// Runs `swap` behind a white flash, and `then` when the flash is over.
+    void flash(Seconds delay, const Closure& swap, const Closure& then);
+
+    ProgressPanel progress;
+    Hints hints;
+    /// An invisible target, which each step puts where it needs it.
+    Sprite* DropMarker;
+    /// A second invisible box, for the scene's own ends.
+    Sprite* AuxMarker;
+    StepMachine steps;
+
+private:
+    std::string emptySlot_;
+    Sprite* WhiteFlash;
+};
+
+/// A care scene whose script has a table of contents: what can come in and what can go out.
+template <class Arrival, class Departure>
+class ScriptedScene : public CareScene {
+public:
+    using CareScene::CareScene;
+
+protected:
+    /// Brings a tool or a view in, and ends by awaiting a step or with the next arrival.
+    virtual void ToolCome(Arrival kind, Seconds delay) = 0;
+    /// Takes a finished one away, and ends with the next arrival or the celebration.
+    virtual void ToolOut(Departure kind, Seconds delay) = 0;
+
+    [[nodiscard]] Closure thenCome(Arrival kind, Seconds delay = 0) {
+        return [=, this] { ToolCome(kind, delay); };
+    }
+    [[nodiscard]] Closure thenOut(Departure kind, Seconds delay = 0) {
+        return [=, this] { ToolOut(kind, delay); };
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/prelude.h"
+
+namespace game {
+
+/// The upright bar at the left edge that fills while the child rubs.
+class ProgressPanel {
+public:
+    explicit ProgressPanel(Node& scene);
+
+    /// Nothing happens if it is there already.
+    void ProgressPanel_Come(Seconds delay);
+    /// Slides out and empties.
+    void ProgressPanel_Go(Seconds delay);
+
+    [[nodiscard]] ProgressBar& bar() const { return *bar_; }
+
+private:
+    Sprite* frame_;
+    ProgressBar* bar_;
+    bool shown_ = false;
+};
+
+}  // namespace game
