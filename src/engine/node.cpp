@@ -46,8 +46,15 @@ std::unique_ptr<Node> Node::release(const Node& child) {
 
 void Node::remove() {
     if (parent_ == nullptr) return;
-    stopActions();
+    silenceTree();
     stage().retire(parent_->release(*this));
+}
+
+void Node::silenceTree() {
+    stopActions();
+    touchListener_.reset();
+    backKeyListener_ = nullptr;
+    for (const auto& child : children_) child->silenceTree();
 }
 
 const Node& Node::root() const {

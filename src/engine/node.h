@@ -146,6 +146,8 @@ private:
     void adopt(std::unique_ptr<Node> child, Vec2 at, const Look& look);
     void insert(std::unique_ptr<Node> child);
     std::unique_ptr<Node> release(const Node& child);
+    /// Ends the actions and listeners of the node and of all below it.
+    void silenceTree();
     [[nodiscard]] Transform parentTo(const Node* ancestor) const;
 
     Node* parent_ = nullptr;

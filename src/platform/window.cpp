@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/leak_check.h"
 #include "platform/owned.h"
 
 namespace platform {
@@ -93,6 +94,7 @@ Window::Window(const std::string& title, Kind kind) : handles_(std::make_unique<
     handles_->context.reset(SDL_GL_CreateContext(handles_->window.get()));
     if (!handles_->context) fail("OpenGL ES 2 is not available");
     if (desktop) SDL_GL_SetSwapInterval(1);
+    keepLibrariesForLeakCheck();
 }
 
 Window::~Window() = default;

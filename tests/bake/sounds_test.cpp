@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <fstream>
-
+#include "../support/scratch_folder.h"
 #include "bake/sources.h"
 
 namespace bake {
@@ -13,14 +11,11 @@ using testing::HasSubstr;
 
 class SoundRecipes : public testing::Test {
 protected:
-    SoundRecipes() { fs::create_directories(folder_); }
-    ~SoundRecipes() override { fs::remove_all(folder_); }
-
-    void write(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
+    void write(const std::string& file, const std::string& text) const { folder_.write(file, text); }
 
     [[nodiscard]] Jobs jobsOf(const std::string& recipes) const {
         write("test.sounds", recipes);
-        return soundJobs(folder_);
+        return soundJobs(folder_.path());
     }
 
     [[nodiscard]] std::string baked(const Job& job) const {
@@ -40,7 +35,7 @@ protected:
     }
 
 private:
-    fs::path folder_ = fs::temp_directory_path() / ("sound-recipes-" + std::to_string(getpid()));
+    ScratchFolder folder_;
 };
 
 TEST_F(SoundRecipes, AnEditRebakesOnlyTheSoundsThatUseIt) {

@@ -1,5 +1,7 @@
 #include "platform/loading/workers.h"
 
+#include <SDL_thread.h>
+
 namespace platform {
 
 Workers::Workers(unsigned count) {
@@ -22,6 +24,7 @@ void Workers::work(const std::stop_token& stop) {
         if (const auto chore = next.lock()) chore->finish();
         lock.lock();
     }
+    SDL_TLSCleanup();  // SDL keeps an error message for each thread, and frees it only for threads of its own.
 }
 
 }  // namespace platform
