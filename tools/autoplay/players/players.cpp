@@ -1,0 +1,40 @@
+#include "autoplay/players/players.h"
+
+#include "activities/bath/bath_view.h"
+#include "autoplay/players/care.h"
+#include "shell/character_selection_screen.h"
+#include "shell/level_screen.h"
+#include "shell/loading_screen.h"
+#include "shell/loading_screen_complete.h"
+#include "shell/main_screen.h"
+
+namespace autoplay {
+
+const std::vector<Player>& players() {
+    static const std::vector<Player> table{
+        {"Loading_Screen", Loading_Screen::createScene, waitOut},
+        {"MainScreen", MainScreen::createScene, playMainScreen},
+        {"CharacterSelectionScreen", CharacterSelectionScreen::createScene, playCharacterSelection},
+        {"LevelScreen", LevelScreen::createScene, playLevelScreen},
+        {"LoadingScreen_Complete", LoadingScreen_Complete::createScene, waitOut},
+        {"BathView", bath::BathView::createScene, playCareScene, 3},
+    };
+    return table;
+}
+
+const Player& playerOf(const std::string& screen) {
+    const auto player = std::ranges::find(players(), screen, &Player::screen);
+    if (player == players().end()) throw std::invalid_argument("there is no screen " + screen);
+    return *player;
+}
+
+const Player* nextLevelFor(const Child& child) {
+    const Player* next = nullptr;
+    for (const Player& player : players()) {
+        if (player.level == 0 || child.finished.contains(player.screen)) continue;
+        if (next == nullptr || player.level < next->level) next = &player;
+    }
+    return next;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/prelude.h"
+
+/// Reading the running scene. Points and boxes lie in the world, where the finger is.
+namespace autoplay {
+
+using namespace game;
+
+Vec2 positionOf(const Node& node);
+Rect boxOf(const Node& node);
+/// Shown, not transparent, and at least partly on the screen.
+bool inSight(const Node& node);
+
+/// Every node of the scene, parents first.
+std::vector<Node*> allNodes();
+template <class T>
+std::vector<T*> all() {
+    std::vector<T*> found;
+    for (Node* node : allNodes()) {
+        if (auto* const match = dynamic_cast<T*>(node)) found.push_back(match);
+    }
+    return found;
+}
+
+/// The sprites in sight that show this image.
+std::vector<Sprite*> spritesInSight(const std::string& image);
+/// The first of them, or null.
+Sprite* seen(const std::string& image);
+/// Whether particles of this description are flying.
+bool flying(const std::string& description);
+
+}  // namespace autoplay
