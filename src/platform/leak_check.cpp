@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+/// LeakSanitizer asks for this. SDL looks for a desktop's message bus, and where there is none that library loses a
+/// block of its own. No code of ours runs inside it.
+extern "C" [[gnu::visibility("default")]] const char*
+__lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
+
 namespace platform {
 
 void keepLibrariesForLeakCheck() {

@@ -32,6 +32,14 @@ T* checked(T* loaded) {
     return loaded;
 }
 
+using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
+
+Samples decode(const std::filesystem::path& path) {
+    // Left to SDL_mixer, a file in no known format would stay open.
+    const Owned<SDL_RWops, SDL_RWclose> file(checked(SDL_RWFromFile(path.c_str(), "rb")));
+    return Samples(checked(Mix_LoadWAV_RW(file.get(), SDL_FALSE)));
+}
+
 class OpenMixer {
 public:
     OpenMixer() {
@@ -90,14 +98,9 @@ public:
     }
 
 private:
-    using Samples = Owned<Mix_Chunk, Mix_FreeChunk>;
-
     const std::shared_ptr<Lazy<Samples>>& effect(const std::string& file) {
         auto& effect = effects_[file];
-        if (!effect) {
-            effect = std::make_shared<Lazy<Samples>>(
-                [path = folder_ / file] { return Samples(checked(Mix_LoadWAV(path.c_str()))); });
-        }
+        if (!effect) effect = std::make_shared<Lazy<Samples>>([path = folder_ / file] { return decode(path); });
         return effect;
     }
 

@@ -117,6 +117,24 @@ TEST_F(Drawing, FilteredEdgesHaveNoDarkFringe) {
     EXPECT_LE(worst, 1);
 }
 
+TEST_F(Drawing, SmallImagesKeepTheirOwnColoursToTheEdgeHoweverManyComeAndGo) {
+    for (const std::uint8_t blue : {0, 255}) {
+        Layer* const layer = scene().addLayer({});
+        std::vector<std::pair<Vec2, Color>> expected;
+        for (int count = 0; count < 80; ++count) {
+            const Vec2 at = Vec2{count % 8 + 0.5F, std::floor(count / 8.0F) + 0.5F} * 96;
+            expected.emplace_back(at, Color{static_cast<std::uint8_t>(3 * count), 99, blue});
+            layer->addSprite(plain(64, 64, expected.back().second), at, {.scale = 1.5});
+        }
+        const Screenshot shot = shoot();
+        for (const auto& [at, color] : expected) {
+            for (const Vec2 corner : {Vec2{-48, -48}, Vec2{47, 47}}) EXPECT_EQ(shot.at(at + corner), color);
+        }
+        layer->remove();
+        assets.forgetImages();
+    }
+}
+
 TEST_F(Drawing, LastFrameNeverShowsThroughABackgroundThatLeavesAGap) {
     Sprite* const background = scene().addSprite(plain(768, 1024, Red), Middle);
     EXPECT_EQ(shoot().at({0, 1023}), Red);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "platform/drawing/gl_texture.h"
+#include <algorithm>
+
 #include "platform/drawing/silhouette.h"
+#include "platform/drawing/texture_pool.h"
 
 namespace platform {
 
@@ -9,13 +11,16 @@ namespace platform {
 class Drawable {
 public:
     struct Uploaded {
-        Uploaded(const std::shared_ptr<TexturePool>& pool, const Cutout& cutout)
-            : texture(pool, cutout.pixels), silhouette(cutout.silhouette) {}
+        Uploaded(const std::shared_ptr<TexturePool>& pool, const TexturePool::Slot& slot, Silhouette shape)
+            : texture(pool, slot), silhouette(std::move(shape)) {}
 
-        /// The texture holds only the silhouette's bounds.
+        /// The texture coordinates of a point in the image's own space. Only the silhouette's bounds were uploaded.
         [[nodiscard]] engine::Vec2 uvOf(engine::Vec2 point) const {
-            const engine::Rect& bounds = silhouette.bounds();
-            return {(point.x - bounds.left()) / bounds.size.width, (point.y - bounds.bottom()) / bounds.size.height};
+            const auto& [corner, size] = silhouette.bounds();
+            const engine::Rect& window = texture.window();
+            return {
+                std::lerp(window.left(), window.right(), std::clamp((point.x - corner.x) / size.width, 0.0F, 1.0F)),
+                std::lerp(window.bottom(), window.top(), std::clamp((point.y - corner.y) / size.height, 0.0F, 1.0F))};
         }
 
         GlTexture texture;

@@ -77,7 +77,7 @@ void FramePass::carryOut(const Ribbon& ribbon) {
     for (const auto& [position, uv, tint] : ribbon.strip) {
         strip.push_back({position, image->uvOf({uv.x * size.width, uv.y * size.height}), {}, premultiplied(tint)});
     }
-    mesh_.addStrip({Shader::Picture, &image->texture}, strip);
+    mesh_.addStrip({Shader::Picture, image->texture.name()}, strip);
 }
 
 void FramePass::carryOut(const BeginMask& begin) {

@@ -30,7 +30,7 @@ private:
 
 GlCanvas::GlCanvas(const std::shared_ptr<GlDevice>& device, engine::Size size) : device_(device), size_(size) {
     const Bitmap blank(static_cast<int>(size.width), static_cast<int>(size.height));
-    uploaded_.emplace(device->textures(), Cutout{blank, Silhouette(size)});
+    uploaded_.emplace(device->textures(), device->textures()->storeAlone(blank), Silhouette(size));
 }
 
 void GlCanvas::paint(std::span<const engine::Stroke> strokes) {
@@ -44,7 +44,7 @@ void GlCanvas::paint(std::span<const engine::Stroke> strokes) {
 }
 
 const Drawable::Uploaded& GlCanvas::uploadedTo(const std::shared_ptr<TexturePool>& pool) const {
-    if (!uploaded_->texture.isIn(pool)) uploaded_.emplace(pool, Cutout{});
+    if (!uploaded_->texture.isIn(pool)) uploaded_.emplace(pool, pool->store({}), Silhouette());
     return *uploaded_;
 }
 

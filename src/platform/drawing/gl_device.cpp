@@ -125,7 +125,7 @@ void GlDevice::draw(const Mesh& mesh, engine::Size extent) {
     const Pen* last = nullptr;
     for (const auto& [pen, first, count] : mesh.batches()) {
         if (last == nullptr || pen.shader != last->shader) use(pen.shader, extent);
-        if (pen.texture != nullptr) pen.texture->bind(pen.sampling);
+        if (pen.texture != 0) textures_->bind(pen.texture, pen.sampling);
         (pen.blended ? glEnable : glDisable)(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, first, count);
         last = &pen;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/renderer.h"
-#include "platform/drawing/gl_texture.h"
+#include "platform/drawing/texture_pool.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ enum class Shader {
 /// How some triangles are filled.
 struct Pen {
     Shader shader = Shader::Picture;
-    const GlTexture* texture = nullptr;
+    unsigned texture = 0;
     Sampling sampling = Sampling::Smooth;
     bool blended = true;
 

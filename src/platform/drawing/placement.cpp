@@ -69,11 +69,11 @@ void Placement::addCoverTo(Cells& hidden) const {
 
 void Placement::addTo(Mesh& mesh) const {
     const bool opaque = solidTint() && image_->silhouette.opaque();
-    addQuads(mesh, {Shader::Picture, &image_->texture, sampling_, !opaque}, {});
+    addQuads(mesh, {Shader::Picture, image_->texture.name(), sampling_, !opaque}, {});
 }
 
 void Placement::addAsMaskTo(Mesh& mesh, float alphaThreshold) const {
-    addQuads(mesh, {Shader::Mask, &image_->texture, sampling_}, {alphaThreshold, 0});
+    addQuads(mesh, {Shader::Mask, image_->texture.name(), sampling_}, {alphaThreshold, 0});
 }
 
 void Placement::addQuads(Mesh& mesh, const Pen& pen, Vec2 shape) const {

@@ -8,8 +8,9 @@ Image::Image(engine::Size size, Source source, OnFailure onFailure)
     : size_(size), source_(std::move(source)), onFailure_(std::move(onFailure)), decoding_(newDecoding()) {}
 
 const Drawable::Uploaded& Image::uploadedTo(const std::shared_ptr<TexturePool>& pool) const {
-    if (!uploaded_ || !uploaded_->texture.isIn(pool)) uploaded_.emplace(pool, takePixels());
-    return *uploaded_;
+    if (uploaded_ && uploaded_->texture.isIn(pool)) return *uploaded_;
+    Cutout cutout = takePixels();
+    return uploaded_.emplace(pool, pool->store(cutout.pixels), std::move(cutout.silhouette));
 }
 
 std::shared_ptr<Lazy<Cutout>> Image::newDecoding() const {
