@@ -29,7 +29,9 @@ void CareScene::offerCarriedBaby(StepNumber step, Layer* baby, Seconds delay, co
         await(Drag{.step = step,
                    .tool = itself(baby).heldAt({-380, -450}).withHome(BabyOnTheFloor).probingWith(AuxMarker, {0, 300}),
                    .hint = dragHint({397, 210}, DropMarker->position() + Vec2{35, 15}),
-                   .onDrop = [=] { baby->run(Sequence(hopTo({0, 0}), Hide(), landed)); }});
+                   .onDrop = [=] {
+                       baby->run(Sequence(hopTo({0, 0}), Hide(), landed));
+                   }});
     });
 }
 
