@@ -3,6 +3,7 @@
 #include "activities/bath/bath_view.h"
 #include "colouring/colouring_pages_selection.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/potty/toilet_view.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void fillSceneTable() {
     SceneTable = {
         {1, teeth::TeethCleaning::createScene},
+        {2, potty::ToiletView::createScene},
         {3, bath::BathView::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
     };

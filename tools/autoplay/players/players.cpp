@@ -2,6 +2,7 @@
 
 #include "activities/bath/bath_view.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/potty/toilet_view.h"
 #include "autoplay/players/care.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
@@ -21,6 +22,7 @@ const std::vector<Player>& players() {
         {"LevelScreen", LevelScreen::createScene, playLevelScreen},
         {"LoadingScreen_Complete", LoadingScreen_Complete::createScene, waitOut},
         {"TeethCleaning", teeth::TeethCleaning::createScene, playCareScene, 1},
+        {"ToiletView", potty::ToiletView::createScene, playCareScene, 2},
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
