@@ -3,6 +3,7 @@
 #include "activities/bath/bath_view.h"
 #include "colouring/colouring_pages_selection.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "learning/learning_activity.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void fillSceneTable() {
     SceneTable = {
         {1, teeth::TeethCleaning::createScene},
         {3, bath::BathView::createScene},
+        {6, learning::LearningActivity::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
     };
 }
