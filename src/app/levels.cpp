@@ -4,6 +4,7 @@
 #include "colouring/colouring_pages_selection.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "activities/potty/toilet_view.h"
+#include "learning/learning_activity.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void fillSceneTable() {
         {1, teeth::TeethCleaning::createScene},
         {2, potty::ToiletView::createScene},
         {3, bath::BathView::createScene},
+        {6, learning::LearningActivity::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
     };
 }

@@ -6,6 +6,12 @@
 #include "autoplay/players/care.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
+#include "autoplay/players/learning.h"
+#include "learning/color_matching.h"
+#include "learning/connect_alphabet.h"
+#include "learning/jigsaw_puzzle.h"
+#include "learning/learning_activity.h"
+#include "learning/memory_match.h"
 #include "shell/character_selection_screen.h"
 #include "shell/level_screen.h"
 #include "shell/loading_screen.h"
@@ -26,6 +32,11 @@ const std::vector<Player>& players() {
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
+        {"LearningActivity", learning::LearningActivity::createScene, playLearningHub, 6},
+        {"ColorMatching", learning::ColorMatching::createScene, playCareScene, 6},
+        {"ConnectAlphabet", learning::ConnectAlphabet::createScene, playCareScene, 6},
+        {"JigsawPuzzle", learning::JigsawPuzzle::createScene, playCareScene, 6},
+        {"MemoryMatch", learning::MemoryMatch::createScene, playMemoryMatch, 6},
     };
     return table;
 }
