@@ -1,8 +1,10 @@
 #include "autoplay/players/players.h"
 
 #include "activities/bath/bath_view.h"
+#include "activities/doctor/doctor_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "autoplay/players/care.h"
+#include "autoplay/players/doctor.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
 #include "shell/character_selection_screen.h"
@@ -24,6 +26,7 @@ const std::vector<Player>& players() {
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
+        {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
     };
     return table;
 }
