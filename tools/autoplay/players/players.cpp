@@ -1,9 +1,11 @@
 #include "autoplay/players/players.h"
 
 #include "activities/bath/bath_view.h"
+#include "activities/doctor/doctor_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "activities/potty/toilet_view.h"
 #include "autoplay/players/care.h"
+#include "autoplay/players/doctor.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
 #include "autoplay/players/learning.h"
@@ -37,6 +39,7 @@ const std::vector<Player>& players() {
         {"ConnectAlphabet", learning::ConnectAlphabet::createScene, playCareScene, 6},
         {"JigsawPuzzle", learning::JigsawPuzzle::createScene, playCareScene, 6},
         {"MemoryMatch", learning::MemoryMatch::createScene, playMemoryMatch, 6},
+        {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
     };
     return table;
 }
