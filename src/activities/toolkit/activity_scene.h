@@ -22,6 +22,7 @@ public:
         bool keepsTextures = false;
         /// Runs as soon as the panel exists.
         std::function<void(coin_panal&)> arrangePanel;
+        std::string burstSound = "tool_complete.mp3";
     };
 
     explicit ActivityScene(const Setting& setting);
@@ -59,6 +60,7 @@ protected:
     SoundId LoopSoundId = SoundId::None;
 
 private:
+    std::string burstSound_;
     Particles* EndParticle = nullptr;
     int PraiseCount = 0;
 };
