@@ -3,6 +3,7 @@
 #include "activities/bath/bath_view.h"
 #include "colouring/colouring_pages_selection.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/dressup/dressup_view.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void fillSceneTable() {
         {1, teeth::TeethCleaning::createScene},
         {3, bath::BathView::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
+        {5, dressup::DressupView::createScene},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/bath/bath_view.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/dressup/dressup_view.h"
 #include "autoplay/players/care.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
@@ -24,6 +25,7 @@ const std::vector<Player>& players() {
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
+        {"DressupView", dressup::DressupView::createScene, playDressup, 5},
     };
     return table;
 }
