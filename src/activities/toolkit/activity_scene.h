@@ -36,6 +36,10 @@ protected:
     [[nodiscard]] Closure thenBurstAt(Vec2 point) {
         return [this, point] { burstAt(point); };
     }
+    /// A burst wherever the node that runs this then is.
+    [[nodiscard]] Action thenBurstOnIt() {
+        return OnNode([this](const Node& node) { burstAt(node.positionIn(*this)); });
+    }
     /// The next word of praise, unless Background is busy.
     void Appriciation_Sound();
     /// A gentle "no".
