@@ -3,6 +3,7 @@
 #include "activities/bath/bath_view.h"
 #include "colouring/colouring_pages_selection.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/bedtime/sleeping_view.h"
 #include "activities/dressup/dressup_view.h"
 #include "shell/scene_table.h"
 
@@ -14,6 +15,7 @@ void fillSceneTable() {
         {3, bath::BathView::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
         {5, dressup::DressupView::createScene},
+        {7, bedtime::SleepingView::createScene},
     };
 }
 

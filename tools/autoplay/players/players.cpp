@@ -2,6 +2,7 @@
 
 #include "activities/bath/bath_view.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/bedtime/sleeping_view.h"
 #include "activities/dressup/dressup_view.h"
 #include "autoplay/players/care.h"
 #include "colouring/colouring_pages.h"
@@ -26,6 +27,7 @@ const std::vector<Player>& players() {
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
         {"DressupView", dressup::DressupView::createScene, playDressup, 5},
+        {"SleepingView", bedtime::SleepingView::createScene, playCareScene, 7},
     };
     return table;
 }
