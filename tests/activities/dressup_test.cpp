@@ -69,6 +69,7 @@ TEST_F(Dressup, EachTapHasItsSoundsAndItsPause) {
     };
     for (const auto& [point, pause, sounds] : script) {
         EXPECT_THAT(tapInTurn({point}), about(pause));
+        rig.wait(0.05);
         EXPECT_EQ(journal.sounds(), sounds);
     }
 }

@@ -23,20 +23,28 @@ Action wobble() {
 void SleepingView::offerMusicBox(Seconds delay) {
     DropMarker->setPosition({384, 80});
     slideIn(MusicThumb, IntoSlot, delay, [this] {
-        await(Drag{.step = Step::MusicBox,
-                   .tool = fromSlot(MusicThumb, MusicBox).heldAt({0, 80}),
-                   .hint = markerHint(MusicThumb, DragHintStart),
-                   .onPick = [this] { hints.ArrowIndication(*DropMarker, {0, -25}); },
-                   .onDrop = [this] {
-                       MusicBox->run(Sequence(hopTo({384, 100}), thenBurstOnIt(), Delay(1), [this] { offerMusic(); }));
-                   }});
+        await(Drag{
+            .step = Step::MusicBox,
+            .tool = fromSlot(MusicThumb, MusicBox).heldAt({0, 80}),
+            .hint = markerHint(MusicThumb, DragHintStart),
+            .onPick =
+                [this] {
+                    hints.ArrowIndication(*DropMarker, {0, -25});
+                },
+            .onDrop =
+                [this] {
+                    MusicBox->run(Sequence(hopTo({384, 100}), thenBurstOnIt(), Delay(1), [this] { offerMusic(); }));
+                }});
     });
 }
 
 void SleepingView::offerMusic() {
     await(Tap{.step = Step::PlayMusic,
               .target = MusicBox,
-              .hint = [this] { hints.ArrowIndication(*MusicBox, {0, 20}); },
+              .hint =
+                  [this] {
+                      hints.ArrowIndication(*MusicBox, {0, 20});
+                  },
               .onTap =
                   [this] {
                       hints.HideAllArrow();

@@ -49,7 +49,9 @@ void SleepingView::offerEmptySpoon() {
     await(Drag{.step = Step::SpoonToTin,
                .tool = standingFor(Spoon.Thumb, Spoon.InHand).heldAt(ScoopGrip),
                .hint = markerHint(Spoon.Thumb),
-               .onDrop = [this] { Spoon.InHand->run(Sequence(hopTo({216, 584}), [this] { offerScooping(); })); }});
+               .onDrop = [this] {
+                   Spoon.InHand->run(Sequence(hopTo({216, 584}), [this] { offerScooping(); }));
+               }});
 }
 
 void SleepingView::offerScooping() {

@@ -53,7 +53,8 @@ void SleepingView::addKisses() {
 }
 
 void SleepingView::addMusicBox() {
-    Note = addSprites(*this, "BSM_Tone_Music_%d.png", std::vector(NoteCount, NoteSource), {.scale = 2, .visible = false});
+    Note =
+        addSprites(*this, "BSM_Tone_Music_%d.png", std::vector(NoteCount, NoteSource), {.scale = 2, .visible = false});
     MusicThumb = addSprite("BSM_Music_Thumb.png", RightOfSlot);
     MusicBox = addSprite("BSM_Music.png", Parking);
 }

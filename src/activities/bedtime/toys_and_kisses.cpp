@@ -8,7 +8,10 @@ void SleepingView::offerToy(const Toy& toy, Step step, Vec2 place, Departure dep
         await(Drag{.step = step,
                    .tool = fromSlot(toy.Thumb, toy.InHand),
                    .hint = {markerHint(toy.Thumb, DragHintStart), markerHint(toy.Thumb)},
-                   .onPick = [this] { hints.ArrowIndication(*DropMarker, {0, -25}); },
+                   .onPick =
+                       [this] {
+                           hints.ArrowIndication(*DropMarker, {0, -25});
+                       },
                    .onDrop = [=, this] { setToyDown(toy, departure); }});
     });
 }
@@ -21,13 +24,16 @@ void SleepingView::setToyDown(const Toy& toy, Departure departure) {
 /// The kisses may be given in any order.
 void SleepingView::awaitKiss() {
     if (unkissedMarks_.empty()) return ToolOut(Departure::Kisses, 0);
-    await(Drag{
-        .step = Step::Kiss,
-        .tool = fromSlot(KissThumb, Lips).heldAt({0, 80}),
-        .targets = unkissedMarks_,
-        .hint = dragHint(KissThumb->position() + DragHintStart, unkissedMarks_.front()->position() + Vec2{35, 0}),
-        .onPick = [this] { hints.pointAtEach(unkissedMarks_, {0, -20}); },
-        .onDrop = [this] { kiss(steps.target()); }});
+    await(
+        Drag{.step = Step::Kiss,
+             .tool = fromSlot(KissThumb, Lips).heldAt({0, 80}),
+             .targets = unkissedMarks_,
+             .hint = dragHint(KissThumb->position() + DragHintStart, unkissedMarks_.front()->position() + Vec2{35, 0}),
+             .onPick =
+                 [this] {
+                     hints.pointAtEach(unkissedMarks_, {0, -20});
+                 },
+             .onDrop = [this] { kiss(steps.target()); }});
 }
 
 void SleepingView::kiss(Node& mark) {

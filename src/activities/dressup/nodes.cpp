@@ -21,8 +21,8 @@ std::string garmentImage(int category, int item) {
 
 void DressupView::addBaby() {
     const auto wear = [this](int category) {
-        categories_[category - 1] = {.number = category,
-                                     .DressLayer = addSprite(garmentImage(category, 1), DressLayerPoints[category - 1])};
+        categories_[category - 1] = {
+            .number = category, .DressLayer = addSprite(garmentImage(category, 1), DressLayerPoints[category - 1])};
     };
     const Closure allButPacifier = [&] {
         for (const int category : {1, 2, 3}) wear(category);
