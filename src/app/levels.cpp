@@ -1,10 +1,10 @@
 #include "app/levels.h"
 
 #include "activities/bath/bath_view.h"
-#include "colouring/colouring_pages_selection.h"
-#include "activities/teeth/teeth_cleaning.h"
 #include "activities/bedtime/sleeping_view.h"
 #include "activities/dressup/dressup_view.h"
+#include "activities/teeth/teeth_cleaning.h"
+#include "colouring/colouring_pages_selection.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -13,9 +13,9 @@ void fillSceneTable() {
     SceneTable = {
         {1, teeth::TeethCleaning::createScene},
         {3, bath::BathView::createScene},
-        {9, colouring::ColouringPages_Selection::createScene},
         {5, dressup::DressupView::createScene},
         {7, bedtime::SleepingView::createScene},
+        {9, colouring::ColouringPages_Selection::createScene},
     };
 }
 

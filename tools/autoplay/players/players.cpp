@@ -1,9 +1,9 @@
 #include "autoplay/players/players.h"
 
 #include "activities/bath/bath_view.h"
-#include "activities/teeth/teeth_cleaning.h"
 #include "activities/bedtime/sleeping_view.h"
 #include "activities/dressup/dressup_view.h"
+#include "activities/teeth/teeth_cleaning.h"
 #include "autoplay/players/care.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
