@@ -5,6 +5,9 @@
 #include "activities/teeth/teeth_cleaning.h"
 #include "activities/potty/toilet_view.h"
 #include "learning/learning_activity.h"
+#include "activities/bedtime/sleeping_view.h"
+#include "activities/dressup/dressup_view.h"
+#include "activities/teeth/teeth_cleaning.h"
 #include "colouring/colouring_pages_selection.h"
 #include "shell/scene_table.h"
 
@@ -16,6 +19,8 @@ void fillSceneTable() {
         {2, potty::ToiletView::createScene},
         {3, bath::BathView::createScene},
         {6, learning::LearningActivity::createScene},
+        {5, dressup::DressupView::createScene},
+        {7, bedtime::SleepingView::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
         {10, doctor::DoctorView::createScene},
     };

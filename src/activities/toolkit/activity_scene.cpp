@@ -13,7 +13,7 @@ constexpr Seconds PraiseLength = 1.6;
 
 }  // namespace
 
-ActivityScene::ActivityScene(const Setting& setting) {
+ActivityScene::ActivityScene(const Setting& setting) : burstSound_(setting.burstSound) {
     if (!setting.keepsTextures) stage().assets().forgetImages();
     stage().assets().searchFirst(forBaby("baby%d"));
 
@@ -31,7 +31,7 @@ void ActivityScene::ToolCompleteParticle(Vec2 point, float scale, Seconds delay,
     Particles* const burst = addParticles(description, point, {.z = OverlayZ, .scale = scale})->stop();
     after(delay, *burst, [this, burst] {
         burst->restart();
-        playSound("tool_complete.mp3");
+        playSound(burstSound_);
         Appriciation_Sound();
     });
 }

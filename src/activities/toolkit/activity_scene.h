@@ -22,6 +22,7 @@ public:
         bool keepsTextures = false;
         /// Runs as soon as the panel exists.
         std::function<void(coin_panal&)> arrangePanel;
+        std::string burstSound = "tool_complete.mp3";
     };
 
     explicit ActivityScene(const Setting& setting);
@@ -34,6 +35,10 @@ protected:
     void burstAt(Vec2 point, float scale = 1) { ToolCompleteParticle(point, scale, 0, "All_tool_final_pa.plist"); }
     [[nodiscard]] Closure thenBurstAt(Vec2 point) {
         return [this, point] { burstAt(point); };
+    }
+    /// A burst wherever the node that runs this then is.
+    [[nodiscard]] Action thenBurstOnIt() {
+        return OnNode([this](const Node& node) { burstAt(node.positionIn(*this)); });
     }
     /// The next word of praise, unless Background is busy.
     void Appriciation_Sound();
@@ -59,6 +64,7 @@ protected:
     SoundId LoopSoundId = SoundId::None;
 
 private:
+    std::string burstSound_;
     Particles* EndParticle = nullptr;
     int PraiseCount = 0;
 };

@@ -1,6 +1,14 @@
 #include "activities/toolkit/care_motions.h"
 
 namespace game {
+namespace {
+
+Action accompanied(SoundId (*play)(const std::string&), const std::string& sound, const Action& meanwhile) {
+    const auto id = std::make_shared<SoundId>();
+    return Sequence([=] { *id = play(sound); }, meanwhile, [id] { stopSound(*id); });
+}
+
+}  // namespace
 
 Tween arrive(Vec2 wayIn) {
     return BackOut(MoveBy(1, wayIn));
@@ -24,6 +32,18 @@ Tween hopTo(Vec2 point, Seconds duration) {
 
 Action flyTo(Vec2 home, Seconds duration) {
     return Sequence(Play(ToolReturn_Sound), BackInOut(MoveTo(duration, home)));
+}
+
+Closure startOn(Node* node, const Action& action) {
+    return [=] { node->run(action); };
+}
+
+Action withSound(const std::string& sound, const Action& meanwhile) {
+    return accompanied(playSound, sound, meanwhile);
+}
+
+Action withLoop(const std::string& sound, const Action& meanwhile) {
+    return accompanied(loopSound, sound, meanwhile);
 }
 
 Action pour(const Pour& how) {

@@ -28,6 +28,12 @@ Tween hopTo(Vec2 point, Seconds duration = 0.5);
 /// How a tool gets back, with its sound.
 Action flyTo(Vec2 home, Seconds duration = 0.5);
 
+/// Sets another node going, as a part of this one's motion. It takes no time.
+Closure startOn(Node* node, const Action& action);
+/// A sound that is cut off when `meanwhile` is over: played once, or looped.
+Action withSound(const std::string& sound, const Action& meanwhile);
+Action withLoop(const std::string& sound, const Action& meanwhile);
+
 /// A vessel hops to `at` and tips; `stream` flows for as long as `meanwhile` takes; then the vessel rights itself.
 struct Pour {
     Vec2 at;

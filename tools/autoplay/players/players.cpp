@@ -2,6 +2,8 @@
 
 #include "activities/bath/bath_view.h"
 #include "activities/doctor/doctor_view.h"
+#include "activities/bedtime/sleeping_view.h"
+#include "activities/dressup/dressup_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "activities/potty/toilet_view.h"
 #include "autoplay/players/care.h"
@@ -40,6 +42,8 @@ const std::vector<Player>& players() {
         {"JigsawPuzzle", learning::JigsawPuzzle::createScene, playCareScene, 6},
         {"MemoryMatch", learning::MemoryMatch::createScene, playMemoryMatch, 6},
         {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
+        {"DressupView", dressup::DressupView::createScene, playDressup, 5},
+        {"SleepingView", bedtime::SleepingView::createScene, playCareScene, 7},
     };
     return table;
 }

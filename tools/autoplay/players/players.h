@@ -30,5 +30,6 @@ void playCharacterSelection(Child& child);
 void playLevelScreen(Child& child);
 void playPageSelection(Child& child);
 void playPainting(Child& child);
+void playDressup(Child& child);
 
 }  // namespace autoplay
