@@ -18,6 +18,7 @@ using engine::SoundId;
 constexpr int SamplesPerSecond = 44100;
 constexpr int Speakers = 1;  // The sounds are mono, and would take twice the memory in stereo.
 constexpr int SamplesPerBuffer = 1024;
+constexpr std::chrono::seconds PreloadDelay{1};  // Even in the background, decoding holds up the first frame.
 constexpr int Endlessly = -1;
 constexpr int AllChannels = -1;
 constexpr int AnyChannel = -1;
@@ -117,7 +118,7 @@ private:
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<int, SoundId> lastOnChannel_;
     int effectsVolume_ = MIX_MAX_VOLUME;
-    Workers loader_{1};
+    Workers loader_{1, PreloadDelay};
 };
 
 MixerAudio::MixerAudio(const std::filesystem::path& folder, engine::Log& log) {
