@@ -25,6 +25,8 @@ struct Child {
     void pauseAtStep();
     /// Says no to the exit pop-up, if it is open.
     void closeExitPopUp();
+    /// Opens a baby or a page, after its video if it is locked.
+    void unlockAndOpen(const std::string& image);
 
     Rig& rig;
     Finger finger{rig};

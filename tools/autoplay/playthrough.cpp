@@ -42,6 +42,7 @@ void openScreen(Rig& rig, const std::string& screen) {
     } else if (screen == "LoadingScreen_Complete") {
         LEVEL_NO = SceneTable.begin()->first;
     }
+    SubLevelScreen_No = std::max(SubLevelScreen_No, 1);
     rig.open(player.open);
 }
 

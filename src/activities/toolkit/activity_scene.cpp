@@ -58,6 +58,14 @@ void ActivityScene::ViewComplete() {
     CoinPanal->Enter_Next_Btn();
 }
 
+void ActivityScene::celebrateAndOpen(SceneFactory menu) {
+    celebrate();
+    after(2, *TimerNode, [menu] {
+        stage().audio().stopAllEffects();
+        stage().replaceScene(menu());
+    });
+}
+
 void after(Seconds delay, Node& timer, const Closure& then) {
     timer.run(Sequence(Delay(delay), then));
 }

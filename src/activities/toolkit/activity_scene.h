@@ -6,6 +6,7 @@
 #include "common/names.h"
 #include "common/screen.h"
 #include "shell/coin_panal.h"
+#include "shell/scene_table.h"
 
 namespace game {
 
@@ -43,6 +44,8 @@ protected:
     void celebrate();
     /// The end of a care scene: the celebration and the Next button.
     void ViewComplete();
+    /// The end of a game: the celebration, and 2 s later the screen that the game was chosen on.
+    void celebrateAndOpen(SceneFactory menu);
 
     /// Starts the scene's one looped effect.
     void startLoop(const std::string& sound) { LoopSoundId = loopSound(sound); }

@@ -2,6 +2,8 @@
 
 #include "activities/bath/bath_view.h"
 #include "autoplay/players/care.h"
+#include "colouring/colouring_pages.h"
+#include "colouring/colouring_pages_selection.h"
 #include "shell/character_selection_screen.h"
 #include "shell/level_screen.h"
 #include "shell/loading_screen.h"
@@ -18,6 +20,8 @@ const std::vector<Player>& players() {
         {"LevelScreen", LevelScreen::createScene, playLevelScreen},
         {"LoadingScreen_Complete", LoadingScreen_Complete::createScene, waitOut},
         {"BathView", bath::BathView::createScene, playCareScene, 3},
+        {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
+        {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
     };
     return table;
 }

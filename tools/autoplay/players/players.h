@@ -28,5 +28,7 @@ void waitOut(Child& child);
 void playMainScreen(Child& child);
 void playCharacterSelection(Child& child);
 void playLevelScreen(Child& child);
+void playPageSelection(Child& child);
+void playPainting(Child& child);
 
 }  // namespace autoplay

@@ -13,19 +13,8 @@ void playMainScreen(Child& child) {
     child.rig.waitForNextScene();
 }
 
-/// Picks the baby that is chosen already, after its video if it is locked.
 void playCharacterSelection(Child& child) {
-    const std::string baby = forBaby("CSS_Char_%d.png");
-    child.rig.wait(1);
-    if (seen("BCS_CM_Popup_1.png") == nullptr) child.finger.tapImage(baby);
-    child.rig.wait(0.4);
-    if (seen("BCS_CM_Popup_1.png") != nullptr) {
-        child.rig.wait(1);
-        child.finger.tapImage("BCS_CM_Popup_1.png");
-        child.rig.wait(1);
-        child.finger.tapImage(baby);
-    }
-    child.rig.waitForNextScene();
+    child.unlockAndOpen(forBaby("CSS_Char_%d.png"));
 }
 
 /// Picks the first entry that has not been played.

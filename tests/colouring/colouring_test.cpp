@@ -1,0 +1,158 @@
+#include "../activities/scene_test.h"
+#include "../support/printers.h"
+#include "../support/scratch_folder.h"
+#include "common/globals.h"
+#include "platform/console_log.h"
+#include "platform/file_store.h"
+
+namespace autoplay {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Color Violet{134, 65, 255}, Green{68, 217, 61}, White{255, 255, 255};
+
+// On the first page, the cat.
+constexpr Vec2 Forehead{403, 710}, Scenery{100, 650}, ChinOutline{403, 530};
+
+class Painting : public SceneTest {
+protected:
+    explicit Painting(int banner = 0) : SceneTest("ColouringPages", {.banner = banner, .pixels = true}) { rig.wait(1); }
+
+    void pick(const std::string& image) {
+        finger.tapImage(image);
+        rig.wait(0.7);
+        journal.clear();
+    }
+    void stroke(Vec2 from, Vec2 to) {
+        finger.down(from);
+        finger.slideTo(to);
+        finger.up();
+    }
+    void strokeThrough(Vec2 point) { stroke(point - Vec2{30, 0}, point + Vec2{30, 0}); }
+    Color at(Vec2 point) { return rig.screenshot().at(point); }
+};
+
+TEST_F(Painting, PaintStaysInsideTheFigureAndUnderItsOutline) {
+    const Color scenery = at(Scenery);
+    const Color outline = at(ChinOutline);
+    ASSERT_EQ(at(Forehead), White);
+    pick("Color_THumb_1_CPM.png");
+    for (int round = 0; round < 2; ++round) {  // The second finds the first settled into the canvas.
+        stroke({20, 650}, Forehead);
+        stroke(Forehead, {403, 400});
+        EXPECT_EQ(at(Forehead), Violet);
+        EXPECT_EQ(at(Scenery), scenery);
+        EXPECT_EQ(at(ChinOutline), outline);
+        EXPECT_NE(outline, White);
+    }
+}
+
+TEST_F(Painting, NothingIsPaintedWithoutACrayonOrAfterClearing) {
+    strokeThrough(Forehead);
+    EXPECT_EQ(at(Forehead), White);
+    EXPECT_THAT(journal.sounds(), ElementsAre("BackgroundHarlune.mp3"));
+    EXPECT_FALSE(seen("QZC_Next.png"));
+
+    pick("Color_THumb_3_CPM.png");
+    finger.tap(Forehead);
+    EXPECT_EQ(at(Forehead), White);
+    strokeThrough(Forehead);
+    EXPECT_EQ(at(Forehead), Green);
+
+    pick("Retry_CPM.png");
+    strokeThrough(Forehead);
+    EXPECT_EQ(at(Forehead), White);
+    EXPECT_THAT(journal.sounds(), IsEmpty());
+    EXPECT_THAT(positionOf(*seen("Color_THumb_3_CPM.png")), IsAt(282, 92));
+}
+
+TEST_F(Painting, TheSizesAndTheEraser) {
+    pick("Color_THumb_1_CPM.png");
+    for (const auto& [button, radius] :
+         {std::pair{"B_1_CPM.png", 10.0F}, {"B_2_CPM.png", 20.0F}, {"B_3_CPM.png", 30.0F}}) {
+        pick(button);
+        strokeThrough(Forehead);
+        EXPECT_EQ(at(Forehead - Vec2{0, radius - 2}), Violet) << button;
+        EXPECT_EQ(at(Forehead - Vec2{0, radius + 2}), White) << button;
+    }
+    pick("Earser_CPM.png");
+    strokeThrough(Forehead);
+    EXPECT_EQ(at(Forehead), White);
+}
+
+TEST_F(Painting, OnlyTheLastOfTwoQuicklyTappedCrayonsStandsOut) {
+    finger.tapImage("Color_THumb_1_CPM.png");
+    pick("Color_THumb_2_CPM.png");
+    EXPECT_THAT(positionOf(*seen("Color_THumb_1_CPM.png")), IsAt(142, 92));
+    EXPECT_THAT(positionOf(*seen("Color_THumb_2_CPM.png")), IsAt(212, 107));
+}
+
+TEST_F(Painting, TheSoundRepeatsWhileTheFingerPaintsAndNextLeadsBack) {
+    pick("Color_THumb_1_CPM.png");
+    finger.down(Forehead);
+    for (int move = 0; move < 60; ++move) finger.rubAt(Forehead);
+    finger.up();
+    EXPECT_EQ(timesHeard("SC_color_paint.mp3"), 2);
+    EXPECT_TRUE(rig.audio().stopped("SC_color_paint.mp3"));
+
+    const Seconds tapped = rig.now();
+    finger.tapImage("QZC_Next.png");
+    rig.waitForNextScene();
+    EXPECT_THAT(rig.now() - tapped, about(2.5));
+    EXPECT_EQ(rig.screenName(), "ColouringPages_Selection");
+}
+
+class SqueezedPainting : public Painting {
+protected:
+    SqueezedPainting() : Painting(128) {}
+};
+
+TEST_F(SqueezedPainting, StrokesStayUnderTheFinger) {
+    pick("B_1_CPM.png");
+    pick("Color_THumb_1_CPM.png");
+    const Vec2 forehead{Forehead.x, Forehead.y * 0.875F};
+    strokeThrough(forehead);
+    EXPECT_EQ(at(forehead), Violet);
+    EXPECT_EQ(at(forehead - Vec2{0, 12}), White);
+}
+
+class PageSelection : public SceneTest {
+protected:
+    PageSelection() : SceneTest("ColouringPages_Selection") {}
+};
+
+TEST_F(PageSelection, ALockedPageOffersItsVideoAndOpensOnlyAfterTheReward) {
+    rig.host().script.rewardsVideos = false;
+    finger.tapImage("ColourPageThumb_5_CPM.png");
+    rig.wait(0.5);
+    finger.tapImage("BCS_CM_Popup_1.png");  // Too soon after the page.
+    rig.wait(0.6);
+    finger.tap({155, 795});  // The first page, under the dimmer.
+    rig.wait(0.5);
+    EXPECT_EQ(SubLevelScreen_No, 5);
+    EXPECT_THAT(journal.times(Journal::Kind::Host, "RewardVideoAD"), IsEmpty());
+
+    finger.tapImage("BCS_CM_Popup_1.png");
+    rig.wait(1);
+    EXPECT_THAT(journal.times(Journal::Kind::Host, "RewardVideoAD"), SizeIs(1));
+    EXPECT_THAT(spritesInSight("QZMUI_Lock_p.png"), SizeIs(8));
+}
+
+TEST(UnlockedPage, IsStillOpenAfterARestart) {
+    const ScratchFolder folder;
+    platform::ConsoleLog log;
+    for (const std::size_t videos : {1, 0}) {
+        Rig rig({.store = std::make_shared<platform::FileStore>(folder / "store", log)});
+        openScreen(rig, "ColouringPages_Selection");
+        EXPECT_THAT(spritesInSight("QZMUI_Lock_p.png"), SizeIs(7 + videos));
+        Child(rig).unlockAndOpen("ColourPageThumb_7_CPM.png");
+        EXPECT_TRUE(seen("Page_7_3_CPM.png"));
+        EXPECT_THAT(rig.journal().times(Journal::Kind::Host, "RewardVideoAD"), SizeIs(videos));
+    }
+}
+
+}  // namespace
+}  // namespace autoplay
