@@ -41,8 +41,8 @@ Closure CareScene::spotHint(Vec2 from, const Nodes& spots, Spots kind, Vec2 offs
     return [=, this] { hints.OneWayHandMove(from, unfinished(spots, kind).front()->positionIn(*this) + offset); };
 }
 
-void CareScene::flash(Seconds delay, const Closure& swap, const Closure& then) {
-    WhiteFlash->run(Sequence(Delay(delay), FadeIn(0.5), Delay(0.1), swap, Delay(0.1), FadeOut(0.5), then));
+void CareScene::flash(Seconds delay, const Closure& swap, const Closure& then, Seconds fade) {
+    WhiteFlash->run(Sequence(Delay(delay), FadeIn(fade), Delay(0.1), swap, Delay(0.1), FadeOut(fade), then));
 }
 
 }  // namespace game

@@ -42,7 +42,7 @@ protected:
     [[nodiscard]] Closure spotHint(Vec2 from, const Nodes& spots, Spots kind, Vec2 offset = -Hints::Fingertip);
 
     /// Runs `swap` behind a white flash, and `then` when the flash is over.
-    void flash(Seconds delay, const Closure& swap, const Closure& then);
+    void flash(Seconds delay, const Closure& swap, const Closure& then, Seconds fade = 0.5);
 
     ProgressPanel progress;
     Hints hints;

@@ -1,6 +1,7 @@
 #include "autoplay/players/players.h"
 
 #include "activities/bath/bath_view.h"
+#include "activities/teeth/teeth_cleaning.h"
 #include "autoplay/players/care.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
@@ -19,6 +20,7 @@ const std::vector<Player>& players() {
         {"CharacterSelectionScreen", CharacterSelectionScreen::createScene, playCharacterSelection},
         {"LevelScreen", LevelScreen::createScene, playLevelScreen},
         {"LoadingScreen_Complete", LoadingScreen_Complete::createScene, waitOut},
+        {"TeethCleaning", teeth::TeethCleaning::createScene, playCareScene, 1},
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},

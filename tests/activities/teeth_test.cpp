@@ -1,0 +1,171 @@
+#include "activities/teeth/teeth_cleaning.h"
+#include "scene_test.h"
+
+namespace autoplay {
+namespace {
+
+using teeth::Step;
+using testing::ElementsAre;
+
+enum ToolNumber { Brush = 1, Knocker, TongueCleaner, Glass, Spray };
+
+constexpr Vec2 Slot{695, 275};
+
+class Teeth : public SceneTest {
+protected:
+    Teeth() : SceneTest("TeethCleaning", {.character = 2}) {}
+
+    void skipToTool(ToolNumber tool) {
+        while (waitForStep(rig) && seen(numbered("ToolThumb_%d_TCM.png", tool)) == nullptr) playStep(child);
+        journal.clear();
+    }
+
+    /// Moves the finger straight to a point, touching nothing on the way.
+    void moveAt(Vec2 point, int moves = 1) {
+        for (; moves > 0; --moves) {
+            finger.putAt(point);
+            rig.frame();
+        }
+    }
+
+    [[nodiscard]] std::vector<Seconds> heardSince(Seconds start, const std::string& sound) const {
+        auto times = journal.times(Journal::Kind::Sound, sound);
+        for (Seconds& time : times) time -= start;
+        return times;
+    }
+};
+
+TEST_F(Teeth, RunsItsStepsInOrderAndOnTime) {
+    // Each step, and the time from the end of its gesture to the next step.
+    constexpr std::pair<int, Seconds> Script[]{
+        {1, 1.1}, {1, 1.1}, {1, 2.6}, {4, 4.4}, {6, 2.7}, {6, 2.2}, {6, 2.2},
+        {6, 2.2}, {6, 2.2}, {6, 4.2}, {6, 3.9}, {6, 9.4}, {6, 6.1},
+    };
+    waitForStep(rig);
+    EXPECT_THAT(rig.now(), about(1.7));
+    for (int turn = 1; const auto& [step, pause] : Script) {
+        ASSERT_EQ(steps().StepNo(), step);
+        EXPECT_THAT(playAndWait(), about(pause)) << "after gesture " << turn++;
+    }
+    EXPECT_FALSE(waitForStep(rig));
+    EXPECT_EQ(timesHeard("cheer.mp3"), 1);
+    EXPECT_TRUE(seen("Happy_Normal_2_TCM.png"));
+}
+
+TEST_F(Teeth, ItemsGoInAnyOrderButOnlyToTheirOwnPlace) {
+    skipTo(Step::Items);
+    finger.down({555, 90});
+    finger.slideTo({371, 601});
+    EXPECT_NE(steps().inProgress(), nullptr);
+    finger.slideTo({372, 815});
+    finger.up();
+    waitForStep(rig);
+    EXPECT_THAT(hand().position(), IsAt(225, 60));
+    EXPECT_EQ(seen("ThumbUse_3_TCM.png")->rotation(), -122);
+
+    finger.tap({555, 90});   // Taken.
+    finger.tap({372, 815});  // Not to be squeezed yet.
+    EXPECT_FALSE(steps().TouchLock());
+    finger.down({215, 90});
+    EXPECT_EQ(seen("ThumbUse_1_TCM.png")->rotation(), 0);
+}
+
+TEST_F(Teeth, IsFinishedByAFingerThatFollowsTheHandAndRubsWhereItEnds) {
+    for (int gestures = 0; waitForStep(rig); ++gestures) {
+        ASSERT_LT(gestures, 20);
+        const auto fingertip = [&] { return hand().position() + Hints::Fingertip; };
+        const Vec2 start = fingertip();
+        rig.wait(1.2);
+        const Vec2 end = fingertip();
+        finger.down(start);
+        finger.slideTo(end);
+        if (const Gesture* const gesture = steps().inProgress()) {
+            ASSERT_TRUE(std::holds_alternative<Rub>(*gesture)) << "gesture " << gestures;
+            for (int move = 0; move < 300; ++move) finger.rubAt(end);
+        }
+        finger.up();
+    }
+}
+
+TEST_F(Teeth, TheSprayIsTakenByAFingerThatComesDownOnTheMouthFromAbove) {
+    skipToTool(Spray);
+    finger.down(Slot);
+    moveAt({384, 432});
+    EXPECT_EQ(steps().StepNo(), 8);
+}
+
+TEST_F(Teeth, AGermGivesUpAfterFiftyFiveStrokes) {
+    skipToTool(Brush);
+    finger.down(Slot);
+    const Vec2 ontoGerm2 = Vec2{500, 560} - Vec2{-129, 130};
+    moveAt(ontoGerm2, 54);
+    EXPECT_EQ(timesHeard("germs_out.mp3"), 0);
+    moveAt(ontoGerm2);
+    EXPECT_EQ(timesHeard("germs_out.mp3"), 1);
+    moveAt(ontoGerm2, 40);
+    EXPECT_EQ(timesHeard("germs_out.mp3"), 1);
+    EXPECT_FALSE(seen("germs_2_TCM.png"));
+    EXPECT_TRUE(seen("germs_1_TCM.png"));
+}
+
+TEST_F(Teeth, GermsThatTheBrushMissedDoNotComeBack) {
+    skipToTool(Brush);
+    finger.down(Slot);
+    for (const Vec2 bristles : {Vec2{370, 670}, Vec2{390, 255}}) moveAt(bristles - Vec2{-129, 130}, 240);
+    ASSERT_EQ(steps().StepNo(), 8);
+    ASSERT_EQ(timesHeard("germs_out.mp3"), 0);
+    const auto anyGerm = [] { return std::ranges::any_of(series("germs_%d_TCM.png", 3), seen); };
+    EXPECT_FALSE(rig.waitFor(anyGerm, 12));
+}
+
+TEST_F(Teeth, AKnockOnTwoPiecesTakesOnlyTheFirst) {
+    skipToTool(Knocker);
+    finger.down(Slot);
+    moveAt(Vec2{370, 365} - Vec2{-171, 127}, 2);
+    finger.up();
+    waitForStep(rig);
+    EXPECT_FALSE(seen("GreenDust_3_TCM.png"));
+    EXPECT_THAT(positionOf(*seen("GreenDust_5_TCM.png")), IsAt(394, 357));
+    EXPECT_EQ(timesHeard("tooth_fall_on_table.mp3"), 1);
+}
+
+TEST_F(Teeth, TheWaterIsInTheGlassFromThePickAndGoesHomeWithIt) {
+    skipToTool(Glass);
+    finger.down(Slot);
+    EXPECT_THAT(positionOf(*seen("Water_TCM.png")), IsAt(695, 275));
+    EXPECT_THAT(positionOf(*seen("Water_Glass_TCM.png")), IsAt(695, 275));
+    finger.up();
+    waitForStep(rig);
+    EXPECT_FALSE(seen("Water_TCM.png"));
+}
+
+TEST_F(Teeth, DrinksGurglesAndIsSprayedOnTime) {
+    skipToTool(Glass);
+    playStep(child);
+    Seconds hit = rig.now() - FrameInterval;
+    waitForStep(rig);
+    EXPECT_THAT(heardSince(hit, "WaterDrinkSnd.mp3"), ElementsAre(about(0.5)));
+    EXPECT_THAT(heardSince(hit, "gurglingsound.mp3"), ElementsAre(about(3.7)));
+    EXPECT_TRUE(rig.audio().stopped("gurglingsound.mp3"));
+
+    playStep(child);
+    hit = rig.now() - FrameInterval;
+    waitForStep(rig);
+    EXPECT_THAT(heardSince(hit, "spray2.mp3"), ElementsAre(about(0.8), about(1.4), about(2.0), about(2.6)));
+}
+
+TEST_F(Teeth, TheFaceChangesOnlyWhileTheScreenIsWhite) {
+    for (const auto& [tool, face] :
+         {std::pair{TongueCleaner, "Face_Normal_2_TCM.png"}, std::pair{Glass, "Face_Large_2_TCM.png"},
+          std::pair{Spray, "Face_Normal_2_TCM.png"}}) {
+        skipToTool(tool);
+        playStep(child);
+        rig.waitUntil([image = face] { return seen(image) != nullptr; }, face);
+        const Sprite* const flash = seen("White_Screen_ruvo_768.png");
+        ASSERT_TRUE(flash);
+        EXPECT_EQ(flash->opacity(), Opaque);
+    }
+}
+
+}  // namespace
+}  // namespace autoplay
