@@ -6,10 +6,12 @@
 namespace game {
 namespace {
 
+constexpr float MusicVolume = 0.2;
+
 void GetBannerHeight(Node& layer) {
     if (Audio& audio = stage().audio(); !audio.musicIsPlaying()) {
         audio.playMusic("BackgroundHarlune.mp3");
-        audio.setMusicVolume(0.2);
+        audio.setMusicVolume(MusicVolume);
         audio.setEffectsVolume(1.5);
     }
     if (layer.scale().y == 1) {
@@ -24,6 +26,14 @@ void GetBannerHeight(Node& layer) {
 void viewScale(Node& layer) {
     GetBannerHeight(layer);
     layer.run(RepeatForever(Sequence(Delay(1), OnNode(GetBannerHeight))));
+}
+
+MusicBreak::MusicBreak() {
+    stage().audio().setMusicVolume(0);
+}
+
+MusicBreak::~MusicBreak() {
+    stage().audio().setMusicVolume(MusicVolume);
 }
 
 }  // namespace game

@@ -8,4 +8,14 @@ namespace game {
 /// below the top banner as soon as the host reports one.
 void viewScale(Node& layer);
 
+/// Keeps the background music silent for as long as it exists. To pause the music would not do: viewScale would start
+/// it again within a second.
+class MusicBreak {
+public:
+    MusicBreak();
+    MusicBreak(const MusicBreak&) = delete;
+    MusicBreak& operator=(const MusicBreak&) = delete;
+    ~MusicBreak();
+};
+
 }  // namespace game

@@ -41,9 +41,10 @@ public:
     void pauseAll() override { paused_ = true; }
     void resumeAll() override { paused_ = false; }
     void setEffectsVolume(float /*volume*/) override {}
-    void setMusicVolume(float /*volume*/) override {}
+    void setMusicVolume(float volume) override { musicVolume_ = volume; }
 
     [[nodiscard]] bool paused() const { return paused_; }
+    [[nodiscard]] float musicVolume() const { return musicVolume_; }
     /// The looped effects that have not been stopped.
     [[nodiscard]] std::vector<std::string> loops() const;
     /// Whether the game has stopped the last playing of this effect by its id.
@@ -58,6 +59,7 @@ private:
     std::uint32_t played_ = 0;
     std::map<engine::SoundId, std::string> loops_;
     std::map<std::string, engine::SoundId> lastPlayed_;
+    float musicVolume_ = 1;
     bool musicStarted_ = false;
     bool paused_ = false;
 };

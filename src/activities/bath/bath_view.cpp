@@ -53,8 +53,8 @@ void BathView::ToolOut(Departure kind, Seconds delay) {
     switch (kind) {
         case Departure::TempPopup:  return closeTempPopup();
         case Departure::Sheet:      return slideOut(SheetThumb, FromLeft, delay, thenCome(Arrival::Baby));
-        case Departure::Basket:     return takeBinAway(Basket, DraggedCloth, delay, Arrival::Dustbin);
-        case Departure::Dustbin:    return takeBinAway(Dustbin, DraggedDiaper, delay, Arrival::Gel);
+        case Departure::Basket:     return Basket.takeAway(delay, thenCome(Arrival::Dustbin), DraggedCloth);
+        case Departure::Dustbin:    return Dustbin.takeAway(delay, thenCome(Arrival::Gel), DraggedDiaper);
         case Departure::Gel:        return slideOut(GelThumb, FromLeft, delay, thenCome(Arrival::Toys));
         case Departure::Toys:       return takeToysAway(delay);
         case Departure::ShowerCap:  return slideOut(CapThumb, FromLeft, delay, thenCome(Arrival::Shampoo));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/toolkit/bin.h"
 #include "activities/toolkit/care_scene.h"
 
 namespace game::bath {
@@ -102,9 +103,6 @@ private:
         Sprite* Back;
         ProgressBar* Bar;
     };
-    struct Bin {
-        Sprite *Back, *Front;
-    };
     struct Toy {
         Sprite *Thumb, *InHand;
     };
@@ -143,8 +141,6 @@ private:
     void BabyShow();
     void offerBasket(Seconds delay);
     void offerDustbin(Seconds delay);
-    void bringBin(const Bin& bin, Seconds delay, const Closure& then);
-    void takeBinAway(const Bin& bin, Sprite* contents, Seconds delay, Arrival next);
     void offerGel(Seconds delay);
     void pourGel();
     void dripSounds(int drops);

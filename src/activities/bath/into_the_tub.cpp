@@ -15,16 +15,8 @@ Action tossTo(Vec2 point, float scale) {
 void BathView::offerBaby(Seconds delay) {
     DropMarker->setPosition({384, 868});
     AuxMarker->setScale(4);
-    slideIn(CarriedBaby, FromRight, delay, [this] {
-        await(Drag{.step = Step::Baby,
-                   .tool = itself(CarriedBaby).heldAt({-380, -450}).probingWith(AuxMarker, {0, 300}),
-                   .hint = dragHint({397, 210}, DropMarker->position() + Vec2{35, 15}),
-                   .onDrop = [this] {
-                       CarriedBaby->run(Sequence(
-                           hopTo({0, 0}), Hide(), [this] { BabyShow(); }, thenBurstAt({381, 539}),
-                           thenCome(Arrival::Basket, 0.5)));
-                   }});
-    });
+    offerCarriedBaby(Step::Baby, CarriedBaby, delay,
+                     Sequence([this] { BabyShow(); }, thenBurstAt({381, 539}), thenCome(Arrival::Basket, 0.5)));
 }
 
 void BathView::BabyShow() {
@@ -36,7 +28,7 @@ void BathView::BabyShow() {
 
 void BathView::offerBasket(Seconds delay) {
     DraggedCloth->setZOrder(Basket.Back->zOrder() + 1);
-    bringBin(Basket, delay, [this] {
+    Basket.bring(delay, [this] {
         const Vec2 basket = Basket.Back->position();
         await(Drag{.step = Step::Clothes,
                    .tool = standingFor(TubBaby.Cloth, DraggedCloth).withHome({384, 482}),
@@ -51,7 +43,7 @@ void BathView::offerBasket(Seconds delay) {
 
 void BathView::offerDustbin(Seconds delay) {
     DraggedDiaper->setZOrder(Dustbin.Front->zOrder() + 1);
-    bringBin(Dustbin, delay, [this] {
+    Dustbin.bring(delay, [this] {
         const Vec2 dustbin = Dustbin.Back->position();
         await(Drag{.step = Step::Diaper,
                    .tool = standingFor(TubBaby.Diaper, DraggedDiaper).withHome({384, 380}),
@@ -60,19 +52,9 @@ void BathView::offerDustbin(Seconds delay) {
                    .onDrop = [this, dustbin] {
                        DraggedDiaper->run(Sequence(tossTo({120, 175}, 0), thenBurstAt(dustbin), Delay(1),
                                                    thenOut(Departure::Dustbin)));
-                       runOnAll({Dustbin.Back, Dustbin.Front}, Sequence(Delay(0.7), DustbinEffect()));
+                       Dustbin.wobble(0.7);
                    }});
     });
-}
-
-void BathView::bringBin(const Bin& bin, Seconds delay, const Closure& then) {
-    bin.Front->run(Sequence(Delay(delay), arrive(FromLeft)));
-    slideIn(bin.Back, FromLeft, delay, then);
-}
-
-void BathView::takeBinAway(const Bin& bin, Sprite* contents, Seconds delay, Arrival next) {
-    runOnAll({bin.Front, contents}, Sequence(Delay(delay), depart(FromLeft)));
-    slideOut(bin.Back, FromLeft, delay, thenCome(next));
 }
 
 void BathView::offerGel(Seconds delay) {

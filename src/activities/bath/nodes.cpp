@@ -93,7 +93,7 @@ void BathView::addBabies() {
     TubBaby = addBaby(*this, {.visible = false});
     DraggedCloth = addSprite(TubBaby.Cloth->image(), TubBaby.Cloth->position(), {.visible = false});
     DraggedDiaper = addSprite(TubBaby.Diaper->image(), TubBaby.Diaper->position(), {.visible = false});
-    CarriedBaby = addLayer({1000, -255});
+    CarriedBaby = addLayer(BabyOnTheFloor - FromRight);
     addBaby(*CarriedBaby, {}).EyeBlink->run(blinkLoop());
     LargeHands = addSprite("BTM_HandLarge.png", {385, 535}, {.visible = false});
 }

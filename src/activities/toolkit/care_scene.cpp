@@ -24,6 +24,17 @@ void CareScene::returnTool(const Closure& then) const {
     steps.tool().held->run(Sequence(flyHome(), then));
 }
 
+void CareScene::offerCarriedBaby(StepNumber step, Layer* baby, Seconds delay, const Action& landed) {
+    slideIn(baby, FromRight, delay, [=, this] {
+        await(Drag{.step = step,
+                   .tool = itself(baby).heldAt({-380, -450}).withHome(BabyOnTheFloor).probingWith(AuxMarker, {0, 300}),
+                   .hint = dragHint({397, 210}, DropMarker->position() + Vec2{35, 15}),
+                   .onDrop = [=] {
+                       baby->run(Sequence(hopTo({0, 0}), Hide(), landed));
+                   }});
+    });
+}
+
 Closure CareScene::tapHint(Vec2 point, float rotation) {
     return [=, this] { hints.HandTapEffect(point, rotation); };
 }

@@ -9,6 +9,8 @@ namespace game {
 
 /// Where a thumbnail waits until it slides into the tool slot at the bottom left.
 inline constexpr Vec2 LeftOfSlot = Vec2{95, 80} - FromLeft;
+/// Where the layer of a baby that is to be carried rests.
+inline constexpr Vec2 BabyOnTheFloor{0, -255};
 
 /// A scene that plays a script of steps. Each step brings something in, awaits a gesture, and plays out what follows.
 class CareScene : public ActivityScene {
@@ -33,6 +35,10 @@ protected:
     [[nodiscard]] Action flyHome(Seconds duration = 0.5) const;
     /// Sends the used tool home now.
     void returnTool(const Closure& then) const;
+
+    /// A layer with a baby slides in, to be carried until AuxMarker, which rides at its head, meets DropMarker. It then
+    /// hops to the origin and vanishes, and `landed` shows its double in that place.
+    void offerCarriedBaby(StepNumber step, Layer* baby, Seconds delay, const Action& landed);
 
     [[nodiscard]] Closure tapHint(Vec2 point, float rotation = 0);
     [[nodiscard]] Closure dragHint(Vec2 from, Vec2 to);

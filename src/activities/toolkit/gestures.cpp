@@ -1,12 +1,6 @@
 #include "activities/toolkit/gestures.h"
 
 namespace game {
-namespace {
-
-constexpr int FullFoam = 245;
-constexpr int LastDirt = 15;
-
-}  // namespace
 
 Node& handleOf(const Gesture& gesture) {
     if (const auto* tap = std::get_if<Tap>(&gesture)) return *tap->target;

@@ -50,6 +50,9 @@ struct Drag {
 
 /// A spot's opacity is the work done on it: foam builds up from 0, dirt wears away from 255.
 enum class Spots { Foam, Dirt };
+/// The opacities at which they count as done.
+inline constexpr int FullFoam = 245;
+inline constexpr int LastDirt = 15;
 
 /// Every move changes each spot under the tool by one unit. Ends when all are done.
 struct Rub {

@@ -61,6 +61,11 @@ Tool standingFor(Node* prop, Node* held) {
         prop, held, [=] { prop->hide(); }, [=] { prop->show(); });
 }
 
+Tool takenFrom(Node* supply, Node* held) {
+    const Closure unchanged = [] {};
+    return twoPart(supply, held, unchanged, unchanged);
+}
+
 Tool outOfSlot(Sprite* thumbnail, Node* held, const std::string& emptySlot) {
     return twoPart(
         thumbnail, held, [=] { thumbnail->setImage(emptySlot); },

@@ -45,6 +45,8 @@ struct Tool {
 Tool itself(Node* node);
 /// `held` appears in the place of `prop`, which is hidden until it is back.
 Tool standingFor(Node* prop, Node* held);
+/// `held` is taken from `supply`, which stays as it is.
+Tool takenFrom(Node* supply, Node* held);
 /// `held` comes out of a thumbnail, which shows `emptySlot` until it is back.
 Tool outOfSlot(Sprite* thumbnail, Node* held, const std::string& emptySlot);
 

@@ -1,10 +1,19 @@
 #include "autoplay/players/players.h"
 
 #include "activities/bath/bath_view.h"
+#include "activities/doctor/doctor_view.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/potty/toilet_view.h"
 #include "autoplay/players/care.h"
+#include "autoplay/players/doctor.h"
 #include "colouring/colouring_pages.h"
 #include "colouring/colouring_pages_selection.h"
+#include "autoplay/players/learning.h"
+#include "learning/color_matching.h"
+#include "learning/connect_alphabet.h"
+#include "learning/jigsaw_puzzle.h"
+#include "learning/learning_activity.h"
+#include "learning/memory_match.h"
 #include "shell/character_selection_screen.h"
 #include "shell/level_screen.h"
 #include "shell/loading_screen.h"
@@ -21,9 +30,16 @@ const std::vector<Player>& players() {
         {"LevelScreen", LevelScreen::createScene, playLevelScreen},
         {"LoadingScreen_Complete", LoadingScreen_Complete::createScene, waitOut},
         {"TeethCleaning", teeth::TeethCleaning::createScene, playCareScene, 1},
+        {"ToiletView", potty::ToiletView::createScene, playCareScene, 2},
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
+        {"LearningActivity", learning::LearningActivity::createScene, playLearningHub, 6},
+        {"ColorMatching", learning::ColorMatching::createScene, playCareScene, 6},
+        {"ConnectAlphabet", learning::ConnectAlphabet::createScene, playCareScene, 6},
+        {"JigsawPuzzle", learning::JigsawPuzzle::createScene, playCareScene, 6},
+        {"MemoryMatch", learning::MemoryMatch::createScene, playMemoryMatch, 6},
+        {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
     };
     return table;
 }

@@ -1,0 +1,66 @@
+#include "activities/doctor/doctor_view.h"
+
+namespace game::doctor {
+namespace {
+
+constexpr Vec2 UnderSpout{145, 169};
+
+}  // namespace
+
+void DoctorView::offerEmptySpoon(Seconds delay) {
+    DropMarker->setPosition(UnderSpout);
+    slideIn(Spoon, FromLeft, delay, [this] {
+        await(Drag{.step = Step::PourBottle,
+                   .tool = itself(PourBottle),
+                   .hint = toolHint(PourBottle, DropMarker),
+                   .onDrop = [this] { fillSpoon(); }});
+    });
+}
+
+void DoctorView::fillSpoon() {
+    const Pour intoSpoon{.at = {306, 356},
+                         .angle = -80,
+                         .stream = MedicineParticle,
+                         .meanwhile = Sequence([this] { startLoop("syruf_pour.mp3"); }, Delay(2)),
+                         .then = [this] {
+                             stopLoop();
+                             burstAt(UnderSpout, 0.6);
+                         }};
+    PourBottle->run(Sequence(pour(intoSpoon), flyHome(), thenOut(Departure::MedicineTable, 0.2)));
+    SpoonSyrup->run(Sequence(Delay(1), ScaleTo(2, 1)));
+}
+
+void DoctorView::closeMedicineTable(Seconds delay) {
+    showAll(mixBottle_);
+    PourBottle->hide();
+    slideOut(Spoon, FromLeft, delay);
+    MedicineTable.close({.delay = delay + 1}, thenCome(Arrival::FullSpoon));
+}
+
+void DoctorView::awaitSpoon(Step step, const Action& atMouth, const Closure& then) {
+    DropMarker->setPosition(Mouth->position());
+    await(Drag{.step = step, .tool = itself(Spoon), .hint = toolHint(Spoon, DropMarker), .onDrop = [=, this] {
+                   Spoon->run(Sequence(hopTo(Mouth->position() + Vec2{-60, 10}), atMouth, flyHome(), then));
+               }});
+}
+
+void DoctorView::offerFullSpoon(Seconds delay) {
+    slideIn(Spoon, FromLeft, delay, [this] {
+        awaitSpoon(Step::FirstSpoon, Sequence(Delay(0.5), Closure(WrongItemPut_Sound)), thenCome(Arrival::Massage));
+    });
+}
+
+void DoctorView::awaitSecondSpoon() {
+    const auto drink = [this] {
+        playSound("RQJ-drinking.mp3");
+        Mouth->setImage(forBaby("DM_Happy_%d.png"));
+        SpoonSyrup->run(FadeOut(1.5));
+    };
+    const auto swallow = [this] {
+        ToolCompleteParticle(Mouth->position(), 1, 0, "okicon.plist");
+        Mouth->setImage(forBaby("DM_Normal_%d.png"));
+    };
+    awaitSpoon(Step::SecondSpoon, Sequence(drink, Delay(1.5), swallow), thenOut(Departure::Spoon, 0.2));
+}
+
+}  // namespace game::doctor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "activities/toolkit/nodes.h"
+
+namespace game {
+
+/// A bin or a basket that waits left of the screen. It is two pictures that move as one.
+struct Bin {
+    Sprite *Back, *Front;
+
+    void bring(Seconds delay, const Closure& then) const;
+    void takeAway(Seconds delay, const Closure& then, const Nodes& contents = {}) const;
+    /// It has been given something.
+    void wobble(Seconds delay = 0) const;
+};
+
+}  // namespace game
