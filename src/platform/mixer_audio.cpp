@@ -18,6 +18,8 @@ using engine::SoundId;
 constexpr int SamplesPerSecond = 44100;
 constexpr int Speakers = 1;  // The sounds are mono, and would take twice the memory in stereo.
 constexpr int SamplesPerBuffer = 1024;
+constexpr std::chrono::seconds PreloadDelay{1};     // Even in the background, decoding holds up the first frame.
+constexpr std::uintmax_t LargestPreload = 1 << 20;  // Bytes. A larger file is music, which needs no preloading.
 constexpr int Endlessly = -1;
 constexpr int AllChannels = -1;
 constexpr int AnyChannel = -1;
@@ -66,7 +68,10 @@ class MixerAudio::Device {
 public:
     Device(std::filesystem::path folder, engine::Log& log) : folder_(std::move(folder)), complaints_(log) {}
 
-    void preload(const std::string& file) { loader_.add(effect(file)); }
+    void preload(const std::string& file) {
+        std::error_code ignored;
+        if (std::filesystem::file_size(folder_ / file, ignored) <= LargestPreload) loader_.add(effect(file));
+    }
 
     void play(const std::string& file, int repeats, SoundId id) try {
         Mix_Chunk* const samples = effect(file)->get().get();
@@ -117,7 +122,7 @@ private:
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<int, SoundId> lastOnChannel_;
     int effectsVolume_ = MIX_MAX_VOLUME;
-    Workers loader_{1};
+    Workers loader_{1, PreloadDelay};
 };
 
 MixerAudio::MixerAudio(const std::filesystem::path& folder, engine::Log& log) {

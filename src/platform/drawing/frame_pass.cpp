@@ -19,6 +19,7 @@ bool beginsClip(const Command& command) {
 
 void FramePass::draw(const engine::Frame& frame) {
     glViewport(0, 0, static_cast<GLsizei>(surface_.width), static_cast<GLsizei>(surface_.height));
+    device_.prepare(Shader::Picture);  // While the first frame's images are still being decoded.
     Cells hidden;
     const auto commands = placeFrontToBack(frame, hidden);
     if (!hidden.covers(DesignFrame)) {

@@ -132,12 +132,15 @@ void GlDevice::draw(const Mesh& mesh, engine::Size extent) {
     }
 }
 
+void GlDevice::prepare(Shader shader) {
+    if (programs_.contains(shader)) return;
+    const GLuint name = link(shader);
+    programs_[shader] = {name, glGetUniformLocation(name, "extent")};
+}
+
 void GlDevice::use(Shader shader, engine::Size extent) {
-    Program& program = programs_[shader];
-    if (program.name == 0) {
-        program.name = link(shader);
-        program.extentUniform = glGetUniformLocation(program.name, "extent");
-    }
+    prepare(shader);
+    const Program& program = programs_.at(shader);
     glUseProgram(program.name);
     glUniform2f(program.extentUniform, extent.width, extent.height);
 }

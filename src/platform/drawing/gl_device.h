@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] const std::shared_ptr<TexturePool>& textures() const { return textures_; }
 
+    /// Compiles a shader ahead of its first use.
+    void prepare(Shader shader);
     /// Draws into the bound framebuffer, stretching `extent` over the viewport.
     void draw(const Mesh& mesh, engine::Size extent);
 
@@ -29,7 +31,7 @@ private:
     void use(Shader shader, engine::Size extent);
 
     std::shared_ptr<TexturePool> textures_ = std::make_shared<TexturePool>();
-    std::map<Shader, Program> programs_;  ///< Each is compiled when it is first used.
+    std::map<Shader, Program> programs_;
     unsigned buffer_ = 0;
 };
 

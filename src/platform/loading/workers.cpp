@@ -4,8 +4,10 @@
 
 namespace platform {
 
-Workers::Workers(unsigned count) {
-    while (threads_.size() < count) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+Workers::Workers(unsigned count, std::chrono::seconds delay) {
+    while (threads_.size() < count) {
+        threads_.emplace_back([this, delay](const std::stop_token& stop) { work(stop, delay); });
+    }
 }
 
 void Workers::add(std::weak_ptr<Chore> chore) {
@@ -15,8 +17,9 @@ void Workers::add(std::weak_ptr<Chore> chore) {
     added_.notify_one();
 }
 
-void Workers::work(const std::stop_token& stop) {
+void Workers::work(const std::stop_token& stop, std::chrono::seconds delay) {
     std::unique_lock lock(mutex_);
+    added_.wait_for(lock, stop, delay, [] { return false; });
     while (added_.wait(lock, stop, [this] { return !chores_.empty(); }) && !stop.stop_requested()) {
         const std::weak_ptr<Chore> next = std::move(chores_.front());
         chores_.pop_front();

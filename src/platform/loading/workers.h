@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -13,12 +14,13 @@ namespace platform {
 /// Background threads that do chores in the order given. A chore that nobody holds any more is skipped.
 class Workers {
 public:
-    explicit Workers(unsigned count);
+    /// They begin once `delay` has passed.
+    explicit Workers(unsigned count, std::chrono::seconds delay = {});
 
     void add(std::weak_ptr<Chore> chore);
 
 private:
-    void work(const std::stop_token& stop);
+    void work(const std::stop_token& stop, std::chrono::seconds delay);
 
     std::mutex mutex_;
     std::condition_variable_any added_;
