@@ -2,9 +2,9 @@
 
 namespace game {
 
-CareScene::CareScene(const Setting& setting, Images images)
+CareScene::CareScene(const Setting& setting, Images images, Vec2 progressPlace)
     : ActivityScene(setting),
-      progress(*this),
+      progress(*this, progressPlace),
       hints(*this, images.arrow),
       DropMarker(addMarker(*this, Parking)),
       AuxMarker(addMarker(*this, Parking)),

@@ -20,7 +20,7 @@ public:
         std::string arrow = "arrowWixeltend_Ruvo.png";
     };
 
-    CareScene(const Setting& setting, Images images);
+    CareScene(const Setting& setting, Images images, Vec2 progressPlace = ProgressPanel::UsualPlace);
 
     [[nodiscard]] const StepMachine& stepMachine() const { return steps; }
     [[nodiscard]] const Sprite& hintHand() const { return hints.hand(); }

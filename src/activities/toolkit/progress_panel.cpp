@@ -7,13 +7,12 @@
 namespace game {
 namespace {
 
-constexpr Vec2 ShownPosition{40, 512};
 constexpr Vec2 WayIn{500, 0};
 
 }  // namespace
 
-ProgressPanel::ProgressPanel(Node& scene)
-    : frame_(scene.addSprite("QZC_Progress_Bar_Down.png", ShownPosition - WayIn, {.z = OverlayZ})),
+ProgressPanel::ProgressPanel(Node& scene, Vec2 place)
+    : frame_(scene.addSprite("QZC_Progress_Bar_Down.png", place - WayIn, {.z = OverlayZ})),
       bar_(addBarTo(*frame_, "QZC_Progress_Bar_Up.png", ProgressBar::Fill::Upward)) {}
 
 void ProgressPanel::ProgressPanel_Come(Seconds delay) {

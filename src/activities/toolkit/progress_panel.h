@@ -7,7 +7,9 @@ namespace game {
 /// The upright bar at the left edge that fills while the child rubs.
 class ProgressPanel {
 public:
-    explicit ProgressPanel(Node& scene);
+    static constexpr Vec2 UsualPlace{40, 512};
+
+    ProgressPanel(Node& scene, Vec2 place);
 
     /// Nothing happens if it is there already.
     void ProgressPanel_Come(Seconds delay);
