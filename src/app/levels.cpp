@@ -9,6 +9,7 @@
 #include "activities/dressup/dressup_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "colouring/colouring_pages_selection.h"
+#include "activities/beach/castle_view.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void fillSceneTable() {
         {7, bedtime::SleepingView::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
         {10, doctor::DoctorView::createScene},
+        {8, beach::CastleView::createScene},
     };
 }
 

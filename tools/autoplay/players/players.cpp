@@ -6,6 +6,7 @@
 #include "activities/dressup/dressup_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "activities/potty/toilet_view.h"
+#include "activities/beach/castle_view.h"
 #include "autoplay/players/care.h"
 #include "autoplay/players/doctor.h"
 #include "colouring/colouring_pages.h"
@@ -44,6 +45,7 @@ const std::vector<Player>& players() {
         {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
         {"DressupView", dressup::DressupView::createScene, playDressup, 5},
         {"SleepingView", bedtime::SleepingView::createScene, playCareScene, 7},
+        {"CastleView", beach::CastleView::createScene, playCareScene, 8},
     };
     return table;
 }
