@@ -43,7 +43,7 @@ Tween leaveBy(Vec2 offset) {
 
 }  // namespace
 
-ColouringPages::ColouringPages() : Screen({.background = "BG_C\003PM.png", .panelZ = 100}) {}
+ColouringPages::ColouringPages() : Screen({.background = "BG_C\x03PM.png", .panelZ = 100}) {}
 
 void ColouringPages::init() {
     addPage();

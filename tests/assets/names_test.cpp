@@ -15,7 +15,7 @@ void collect(const fs::path& file, const std::regex& pattern, Names& names) {
     for (std::string line; std::getline(text, line);) {
         if (line.find('.') == std::string::npos) continue;
         for (std::sregex_iterator match(line.begin(), line.end(), pattern), end; match != end; ++match) {
-            names.insert(std::regex_replace((*match)[1].str(), std::regex(R"(\\003)"), "\003"));
+            names.insert(std::regex_replace((*match)[1].str(), std::regex(R"(\\x03)"), "\x03"));
         }
     }
 }
