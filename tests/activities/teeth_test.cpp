@@ -10,6 +10,8 @@ using testing::ElementsAre;
 enum ToolNumber { Brush = 1, Knocker, TongueCleaner, Glass, Spray };
 
 constexpr Vec2 Slot{695, 275};
+/// From the finger.
+constexpr Vec2 ToBristles{-129, 130};
 
 class Teeth : public SceneTest {
 protected:
@@ -70,19 +72,39 @@ TEST_F(Teeth, ItemsGoInAnyOrderButOnlyToTheirOwnPlace) {
     EXPECT_EQ(seen("ThumbUse_1_TCM.png")->rotation(), 0);
 }
 
-TEST_F(Teeth, IsFinishedByAFingerThatFollowsTheHandAndRubsWhereItEnds) {
+TEST_F(Teeth, IsFinishedByAChildWhoFollowsTheHandAndThenSteersTheToolOntoTheDirt) {
     for (int gestures = 0; waitForStep(rig); ++gestures) {
         ASSERT_LT(gestures, 20);
+        SCOPED_TRACE(gestures);
         const auto fingertip = [&] { return hand().position() + Hints::Fingertip; };
         const Vec2 start = fingertip();
         rig.wait(1.2);
         const Vec2 end = fingertip();
+        journal.clear();
         finger.down(start);
         finger.slideTo(end);
         if (const Gesture* const gesture = steps().inProgress()) {
-            ASSERT_TRUE(std::holds_alternative<Rub>(*gesture)) << "gesture " << gestures;
-            for (int move = 0; move < 300; ++move) finger.rubAt(end);
+            ASSERT_TRUE(std::holds_alternative<Rub>(*gesture));
+            // The working end has crossed the dirt on the way, which shows the child what to do.
+            EXPECT_EQ(timesHeard("teeth_clean.mp3") + timesHeard("broom1.mp3"), 1);
+            const Vec2 aim = aimOf(rig, *gesture);
+            finger.slideTo(aim);
+            for (int move = 0; move < 240; ++move) finger.rubAt(aim);
         }
+        finger.up();
+    }
+}
+
+TEST_F(Teeth, TheToolCleansAndNotTheFingerThatHoldsIt) {
+    for (const auto& [tool, dirt] :
+         {std::pair{Brush, "YellowDust_2_TCM.png"}, std::pair{TongueCleaner, "Tongue_Dust_TCM.png"}}) {
+        skipToTool(tool);
+        const Sprite& spot = *seen(dirt);
+        finger.down(Slot);
+        moveAt(spot.position());
+        EXPECT_EQ(spot.opacity(), Opaque) << dirt;
+        moveAt(spot.position() - steps().tool().tipOffset());
+        EXPECT_EQ(spot.opacity(), Opaque - 1) << dirt;
         finger.up();
     }
 }
@@ -97,7 +119,7 @@ TEST_F(Teeth, TheSprayIsTakenByAFingerThatComesDownOnTheMouthFromAbove) {
 TEST_F(Teeth, AGermGivesUpAfterFiftyFiveStrokes) {
     skipToTool(Brush);
     finger.down(Slot);
-    const Vec2 ontoGerm2 = Vec2{500, 560} - Vec2{-129, 130};
+    const Vec2 ontoGerm2 = Vec2{500, 560} - ToBristles;
     moveAt(ontoGerm2, 54);
     EXPECT_EQ(timesHeard("germs_out.mp3"), 0);
     moveAt(ontoGerm2);
@@ -111,7 +133,7 @@ TEST_F(Teeth, AGermGivesUpAfterFiftyFiveStrokes) {
 TEST_F(Teeth, GermsThatTheBrushMissedDoNotComeBack) {
     skipToTool(Brush);
     finger.down(Slot);
-    for (const Vec2 bristles : {Vec2{370, 670}, Vec2{390, 255}}) moveAt(bristles - Vec2{-129, 130}, 240);
+    for (const Vec2 bristles : {Vec2{185, 462}, Vec2{415, 650}, Vec2{450, 290}}) moveAt(bristles - ToBristles, 240);
     ASSERT_EQ(steps().StepNo(), 8);
     ASSERT_EQ(timesHeard("germs_out.mp3"), 0);
     const auto anyGerm = [] { return std::ranges::any_of(series("germs_%d_TCM.png", 3), seen); };

@@ -74,13 +74,9 @@ void DoctorView::stir() {
     const Action dip = Sequence(hopTo({384, 460}), toDepth(BehindGlass), MoveTo(0.5, {384, 252}));
     const Action round =
         Sequence(MoveTo(0.3, {404, 250}), MoveTo(0.3, {385, 265}), MoveTo(0.3, {360, 250}), MoveTo(0.3, {380, 240}));
-    const auto start = [this] { startLoop("spoon_in_cup.mp3"); };
-    const auto stop = [this] {
-        stopLoop();
-        burstAt(BottleBottom, 0.8);
-    };
-    GlassStick->run(Sequence(dip, start, Repeat(round, 3), stop, toDepth(BeforeGlass), flyHome(),
-                             thenOut(Departure::GlassStick, 0.2)));
+    GlassStick->run(Sequence(
+        dip, withLoop("spoon_in_cup.mp3", Repeat(round, 3)), [this] { burstAt(BottleBottom, 0.8); },
+        toDepth(BeforeGlass), flyHome(), thenOut(Departure::GlassStick, 0.2)));
     MixedLiquid->run(Sequence(Delay(0.5), FadeIn(3.5)));
 }
 

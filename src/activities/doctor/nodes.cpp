@@ -1,17 +1,16 @@
 #include "activities/doctor/doctor_view.h"
 #include "activities/toolkit/germs.h"
-#include "common/globals.h"
+#include "activities/toolkit/standing_baby.h"
 
 namespace game::doctor {
 namespace {
 
-constexpr Vec2 FacePos[BabyCount]{{378, 673}, {378, 668}, {380, 675}, {380, 676}};
-constexpr Vec2 ClosedEyesPos[BabyCount]{{386, 598}, {381, 591}, {386, 598}, {386, 598}};
 constexpr Vec2 GermHome[]{{157, 488}, {380, 551}, {441, 759}, {523, 346}, {641, 503}, {292, 328}};
 constexpr Vec2 PartPoints[]{{390, 516}, {255, 490}, {445, 518}, {427, 608}};
 constexpr Vec2 IngredientPoints[]{{121, 624}, {255, 640}, {399, 617}, {535, 621}, {664, 609}};
 constexpr Vec2 MassageDotPoints[]{{241, 538}, {485, 532}, {375, 624}};
 
+constexpr Vec2 BabyPosition{384, 535};
 constexpr Vec2 TrayPosition{384, 105};
 constexpr Vec2 BottlePosition{384, 225};
 constexpr Vec2 StickerPosition{340, 370};
@@ -23,14 +22,8 @@ constexpr float StickerGap = 30;
 }  // namespace
 
 void DoctorView::addBaby() {
-    addSprite(forBaby("DM_White_Eye_%d.png"), {385, 596});
-    addSprite(forBaby("DM_Lens_%d.png"), {384, 592});
-    addSprite(forBaby("DM_Body_%d.png"), {384, 535});
-    addSprite(forBaby("DCM_Cloth_%d.png"), {384, 535});
-    addSprite(forBaby("DM_Lower_Body_%d.png"), {384, 535});
-    addSprite(forBaby("DM_Face_%d.png"), FacePos[CharacterSelection - 1]);
-    addSprite(forBaby("DM_Blixk_%d.png"), ClosedEyesPos[CharacterSelection - 1], {.visible = false})->run(blinkLoop());
-    Mouth = addSprite(forBaby("DM_Normal_%d.png"), {384, 500});
+    const auto addCloth = [this] { addSprite(forBaby("DCM_Cloth_%d.png"), BabyPosition); };
+    Mouth = addStandingBaby(*this, BabyPosition, {.overBody = addCloth}).Mouth;
 }
 
 /// Its backdrop is the first of its images, and grows with it.

@@ -21,11 +21,8 @@ void DoctorView::fillSpoon() {
     const Pour intoSpoon{.at = {306, 356},
                          .angle = -80,
                          .stream = MedicineParticle,
-                         .meanwhile = Sequence([this] { startLoop("syruf_pour.mp3"); }, Delay(2)),
-                         .then = [this] {
-                             stopLoop();
-                             burstAt(UnderSpout, 0.6);
-                         }};
+                         .meanwhile = withLoop("syruf_pour.mp3", Delay(2)),
+                         .then = [this] { burstAt(UnderSpout, 0.6); }};
     PourBottle->run(Sequence(pour(intoSpoon), flyHome(), thenOut(Departure::MedicineTable, 0.2)));
     SpoonSyrup->run(Sequence(Delay(1), ScaleTo(2, 1)));
 }

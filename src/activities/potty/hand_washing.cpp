@@ -39,29 +39,25 @@ void ToiletView::offerHandle(Step step, const Action& onceTurned) {
     await(Tap{.step = step,
               .target = TapHandle,
               .hint = tapHint(TapHandle->position() + Vec2{35, 15}),
-              .onTap = [this, onceTurned] {
-                  // The frames are cut around another point than the handle at rest, so both change at once.
-                  const auto frames = series("QZTM_Tap_%d.png", 2);
-                  TapHandle->setImage(frames.front());
-                  TapHandle->setPosition({383, 722});
-                  TapSoundId = loopSound("screw.mp3");
-                  TapHandle->run(Sequence(
-                      Repeat(Animate(frames, 0.2), 2), [this] { stopSound(TapSoundId); }, onceTurned));
-              }});
+              .onTap = [this, onceTurned] { turnHandle(onceTurned); }});
+}
+
+void ToiletView::turnHandle(const Action& onceTurned) const {
+    // The frames are cut around another point than the handle at rest, so both change at once.
+    const auto frames = series("QZTM_Tap_%d.png", 2);
+    TapHandle->setImage(frames.front());
+    TapHandle->setPosition({383, 722});
+    TapHandle->run(Sequence(withLoop("screw.mp3", Repeat(Animate(frames, 0.2), 2)), onceTurned));
 }
 
 /// The child opens the tap, the hands get wet, and the child shuts it again.
 void ToiletView::offerWater(Step open, Step shut, const Closure& asItRuns, const Closure& then) {
     const auto runWater = [this] {
-        startLoop("BV_pipe_water.mp3");
         TapWater->show();
         runOnAll(WaterDrop, underWater(FadeIn));
     };
-    const auto offerToShut = [=, this] {
-        stopLoop();
-        offerHandle(shut, Sequence([this] { TapWater->hide(); }, then));
-    };
-    offerHandle(open, Sequence(runWater, asItRuns, Delay(4), offerToShut));
+    const auto offerToShut = [=, this] { offerHandle(shut, Sequence([this] { TapWater->hide(); }, then)); };
+    offerHandle(open, Sequence(runWater, asItRuns, withLoop("BV_pipe_water.mp3", Delay(4)), offerToShut));
 }
 
 void ToiletView::wetHands() {

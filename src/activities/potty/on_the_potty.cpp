@@ -51,11 +51,10 @@ void ToiletView::strain() {
 
     const auto relief = [this] {
         Seat.Mouth->setImage(forBaby("TM_Normal_%d.png"));
-        stopLoop();
         burstAt(DropMarker->position());
     };
-    startLoop("TV_water_throw.mp3");
-    PoopParticle->run(Sequence(Show(), Delay(6), relief, Hide(), Delay(0.6), thenCome(Arrival::Tissue)));
+    PoopParticle->run(Sequence(Show(), withLoop("TV_water_throw.mp3", Delay(6)), relief, Hide(), Delay(0.6),
+                               thenCome(Arrival::Tissue)));
 }
 
 /// The marker, unseen as ever, is the one spot of dirt.

@@ -100,6 +100,7 @@ private:
     [[nodiscard]] Nodes washRoom() const;
     void enterWashRoom(Seconds delay);
     void offerHandle(Step step, const Action& onceTurned);
+    void turnHandle(const Action& onceTurned) const;
     void offerWater(Step open, Step shut, const Closure& asItRuns, const Closure& then);
     void wetHands();
     void offerSoap();
@@ -122,7 +123,6 @@ private:
     Sprite *Soap{}, *TowelThumb{}, *Towel{};
     Particles *TapWater{}, *SoapBubbles{}, *TowelDust{};
     Sprites FoamSpot, WaterDrop;
-    SoundId TapSoundId = SoundId::None;
 };
 
 }  // namespace game::potty

@@ -29,22 +29,19 @@ void TeethCleaning::drink() {
     baby_.Mouth->setImage(forBaby("DM_Happy_%d.png"));
     baby_.Mouth->setScale(LaughScale);
     WaterBar->run(FillTo(2, 0));
-    const auto startDrinking = [this] {
-        LoopSoundId = playSound("WaterDrinkSnd.mp3");
+    const auto closeLips = [this] {
         baby_.Mouth->setImage(forBaby(NormalMouth));
         baby_.Mouth->setScale(1);
     };
-    Glass.ToolInHand->run(Sequence(
-        hopTo({384, 356}), startDrinking, Delay(1.5), [this] { stopLoop(); }, thenBurstAt(MouthTarget),
-        Play(ToolReturn_Sound), flyHome(), thenOut(Departure::Glass, 0.2)));
+    Glass.ToolInHand->run(Sequence(hopTo({384, 356}), closeLips, withSound("WaterDrinkSnd.mp3", Delay(1.5)),
+                                   thenBurstAt(MouthTarget), Play(ToolReturn_Sound), flyHome(),
+                                   thenOut(Departure::Glass, 0.2)));
 }
 
 void TeethCleaning::GurgleAction() {
-    startLoop("gurglingsound.mp3");
     const Action swish = Animate(series(forBaby("Gurgle_%d_%d_TCM.png"), 2), 0.5);
-    baby_.Mouth->run(Sequence(
-        Place({384, 430}), Repeat(swish, 3), Place(MouthPlace), SetImage(forBaby(NormalMouth)), [this] { stopLoop(); },
-        thenOut(Departure::Gurgle, 0.5)));
+    baby_.Mouth->run(Sequence(Place({384, 430}), withLoop("gurglingsound.mp3", Repeat(swish, 3)), Place(MouthPlace),
+                              SetImage(forBaby(NormalMouth)), thenOut(Departure::Gurgle, 0.5)));
 }
 
 void TeethCleaning::offerSpray(Seconds delay) {
