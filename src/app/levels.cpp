@@ -9,6 +9,7 @@
 #include "activities/teeth/teeth_cleaning.h"
 #include "colouring/colouring_pages_selection.h"
 #include "learning/learning_activity.h"
+#include "activities/feeding/eating_view.h"
 #include "shell/scene_table.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void fillSceneTable() {
         {8, beach::CastleView::createScene},
         {9, colouring::ColouringPages_Selection::createScene},
         {10, doctor::DoctorView::createScene},
+        {4, feeding::EatingView::createScene},
     };
 }
 

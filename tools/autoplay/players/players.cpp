@@ -7,6 +7,7 @@
 #include "activities/dressup/dressup_view.h"
 #include "activities/potty/toilet_view.h"
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/feeding/eating_view.h"
 #include "autoplay/players/care.h"
 #include "autoplay/players/doctor.h"
 #include "autoplay/players/learning.h"
@@ -46,6 +47,7 @@ const std::vector<Player>& players() {
         {"DressupView", dressup::DressupView::createScene, playDressup, 5},
         {"SleepingView", bedtime::SleepingView::createScene, playCareScene, 7},
         {"CastleView", beach::CastleView::createScene, playCareScene, 8},
+        {"EatingView", feeding::EatingView::createScene, playCareScene, 4},
     };
     return table;
 }
