@@ -78,13 +78,13 @@ void EatingView::awaitMixerButton(Step step, const std::string& pressedImage, co
     await(Tap{.step = step,
               .target = DropMarker,
               .hint = tapHintAt(juice.MixerButton, {32, -10}),
-              .onTap = startOn(juice.MixerButton, Sequence(Play("EV_mixure_start.mp3"), SetImage(pressedImage),
-                                                           thenBurstOnIt(), Together(squashPulse(), then)))});
+              .onTap = startOn(juice.MixerButton,
+                               Sequence(Play("EV_mixure_start.mp3"), SetImage(pressedImage), thenBurstOnIt(), then))});
 }
 
 void EatingView::offerMixerOn() {
     markButton(juice.MixerButton, 4);
-    awaitMixerButton(Step::MixerOn, "Button2_EM.png", [this] { MixtureAction(); });
+    awaitMixerButton(Step::MixerOn, "Button2_EM.png", Sequence([this] { MixtureAction(); }, squashPulse()));
 }
 
 void EatingView::MixtureAction() {
@@ -94,7 +94,7 @@ void EatingView::MixtureAction() {
 }
 
 void EatingView::offerMixerOff() {
-    awaitMixerButton(Step::MixerOff, "Button1_EM.png", Sequence(Delay(0.6), [this] { GlassFillAction(); }));
+    awaitMixerButton(Step::MixerOff, "Button1_EM.png", Sequence(squashPulse(), [this] { GlassFillAction(); }));
 }
 
 void EatingView::GlassFillAction() {
