@@ -5,6 +5,7 @@
 #include "activities/bedtime/sleeping_view.h"
 #include "activities/doctor/doctor_view.h"
 #include "activities/dressup/dressup_view.h"
+#include "activities/feeding/eating_view.h"
 #include "activities/potty/toilet_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "colouring/colouring_pages_selection.h"
@@ -18,6 +19,7 @@ void fillSceneTable() {
         {1, teeth::TeethCleaning::createScene},
         {2, potty::ToiletView::createScene},
         {3, bath::BathView::createScene},
+        {4, feeding::EatingView::createScene},
         {5, dressup::DressupView::createScene},
         {6, learning::LearningActivity::createScene},
         {7, bedtime::SleepingView::createScene},

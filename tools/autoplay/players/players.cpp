@@ -5,6 +5,7 @@
 #include "activities/bedtime/sleeping_view.h"
 #include "activities/doctor/doctor_view.h"
 #include "activities/dressup/dressup_view.h"
+#include "activities/feeding/eating_view.h"
 #include "activities/potty/toilet_view.h"
 #include "activities/teeth/teeth_cleaning.h"
 #include "autoplay/players/care.h"
@@ -35,6 +36,7 @@ const std::vector<Player>& players() {
         {"TeethCleaning", teeth::TeethCleaning::createScene, playCareScene, 1},
         {"ToiletView", potty::ToiletView::createScene, playCareScene, 2},
         {"BathView", bath::BathView::createScene, playCareScene, 3},
+        {"EatingView", feeding::EatingView::createScene, playCareScene, 4},
         {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
         {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
         {"LearningActivity", learning::LearningActivity::createScene, playLearningHub, 6},
