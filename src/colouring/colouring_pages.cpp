@@ -152,8 +152,10 @@ void ColouringPages::finishPage() {
     runOnAll(Size_Btn, leaveBy({500, 0}));
     SizePanel->run(leaveBy({500, 0}));
     Clear_Btn->run(leaveBy({-500, 0}));
-    Eraser_Btn->run(Sequence(Play(ToolCome_Sound), leaveBy({-500, 0}),
-                             [this] { celebrateAndOpen(ColouringPages_Selection::createScene); }));
+    Eraser_Btn->run(Sequence(Play(ToolCome_Sound), leaveBy({-500, 0}), [this] {
+        celebrate();
+        returnTo(ColouringPages_Selection::createScene);
+    }));
 }
 
 }  // namespace game::colouring

@@ -11,6 +11,12 @@ Action squashLoop(Seconds pause) {
     return RepeatForever(Sequence(squashPulse(), Delay(pause)));
 }
 
+Action randomSquashLoop() {
+    const Seconds before = stage().random().whole(1, 3);
+    const Seconds after = stage().random().whole(2, 3);
+    return RepeatForever(Sequence(Delay(before), squashPulse(), Delay(after)));
+}
+
 Action pulseLoop(float scale) {
     return RepeatForever(Sequence(ScaleTo(0.5, scale), ScaleTo(0.5, 1)));
 }

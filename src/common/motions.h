@@ -9,6 +9,8 @@ namespace game {
 Action squashPulse();
 /// The idle motion of a button: a squash pulse and a pause, for ever.
 Action squashLoop(Seconds pause);
+/// The same for one button among several: each call draws pauses of its own, so that they pulse out of step.
+Action randomSquashLoop();
 /// To `scale` and back, once a second, for ever.
 Action pulseLoop(float scale);
 /// 0.4 s of swelling and settling.

@@ -74,7 +74,7 @@ void ColorMatching::BoxAction(std::size_t colour) {
         front->setZOrder(0);
         if (!itemsLeft_.empty()) return awaitItem();
         celebrate();
-        returnToHub(*TimerNode);
+        returnTo(LearningActivity::createScene);
     }));
 }
 

@@ -76,7 +76,7 @@ void ConnectAlphabet::join(Letter letter) {
     letter.Bottom->run(Sequence(squashPulse(), [this] {
         if (!lettersLeft_.empty()) return awaitLetter({});
         celebrate();
-        returnToHub(*TimerNode);
+        returnTo(LearningActivity::createScene);
     }));
 }
 

@@ -112,7 +112,7 @@ void JigsawPuzzle::takeTrayAway() {
 void JigsawPuzzle::finishPuzzle() {
     celebrate();
     stage().log().line("game", numbered("NextBtnCount-->%d", ++NextBtnCount));
-    if (NextBtnCount == PuzzleCount) return returnToHub(*TimerNode);
+    if (NextBtnCount == PuzzleCount) return returnTo(LearningActivity::createScene);
 
     PuzzleNext_Btn->setPosition({180, 975});
     await(Tap{.step = Step::Next, .target = PuzzleNext_Btn, .onTap = [this] {

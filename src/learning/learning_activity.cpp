@@ -19,9 +19,7 @@ void LearningActivity::init() {
 
 void LearningActivity::addGameButton(Vec2 at, const Closure& openGame) {
     Sprite* const sprite = addSprite(numbered("BPMPlay_Level_0%d.png", static_cast<int>(buttons_.size()) + 1), at);
-    const Seconds pauseBefore = stage().random().whole(1, 3);
-    const Seconds pauseAfter = stage().random().whole(2, 3);
-    sprite->run(RepeatForever(Sequence(Delay(pauseBefore), squashPulse(), Delay(pauseAfter))));
+    sprite->run(randomSquashLoop());
     buttons_.push_back({sprite, openGame});
 }
 
@@ -34,13 +32,6 @@ void LearningActivity::onTouchBegan(const Touch& touch) {
     ChoiceParticle.playOver(*button->sprite);
     button->sprite->stopActions();
     button->sprite->run(Sequence(pressFeedback(), button->openGame));
-}
-
-void returnToHub(Node& timer) {
-    after(2, timer, [] {
-        stage().audio().stopAllEffects();
-        openScreen<LearningActivity>();
-    });
 }
 
 }  // namespace game::learning

@@ -26,7 +26,4 @@ private:
     bool chosen_ = false;
 };
 
-/// How every game ends: its celebration gets a moment, then a new hub takes its place.
-void returnToHub(Node& timer);
-
 }  // namespace game::learning

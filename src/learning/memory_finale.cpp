@@ -35,7 +35,7 @@ void MemoryMatch::takeBow() {
     playSound("particle.mp3");
     playSound("cheer.mp3");
     for (const Slot& slot : slots_) slot.Toy->run(RepeatForever(JumpBy(0.5, {}, 15, 1)));
-    returnToHub(*TimerNode);
+    returnTo(LearningActivity::createScene);
 }
 
 }  // namespace game::learning

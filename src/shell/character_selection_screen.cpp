@@ -35,9 +35,7 @@ void CharacterSelectionScreen::init() {
 
 void CharacterSelectionScreen::addBaby(int number, Vec2 position) {
     Sprite* const button = addSprite(numbered("CSS_Char_%d.png", number), position);
-    const int before = stage().random().whole(1, 3);
-    const int after = stage().random().whole(2, 3);
-    button->run(RepeatForever(Sequence(Delay(before), squashPulse(), Delay(after))));
+    button->run(randomSquashLoop());
 
     const Vec2 centre = button->size().centre();
     Sprite* const Shadow_Img = button->addSprite("QZMUI_Shadow_C.png", centre);

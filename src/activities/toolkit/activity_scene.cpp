@@ -58,8 +58,7 @@ void ActivityScene::ViewComplete() {
     CoinPanal->Enter_Next_Btn();
 }
 
-void ActivityScene::celebrateAndOpen(SceneFactory menu) {
-    celebrate();
+void ActivityScene::returnTo(SceneFactory menu) {
     after(2, *TimerNode, [menu] {
         stage().audio().stopAllEffects();
         stage().replaceScene(menu());

@@ -49,8 +49,8 @@ protected:
     void celebrate();
     /// The end of a care scene: the celebration and the Next button.
     void ViewComplete();
-    /// The end of a game: the celebration, and 2 s later the screen that the game was chosen on.
-    void celebrateAndOpen(SceneFactory menu);
+    /// The end of a game: its celebration gets 2 s, then the screen that it was chosen on takes its place.
+    void returnTo(SceneFactory menu);
 
     /// Starts the scene's one looped effect.
     void startLoop(const std::string& sound) { LoopSoundId = loopSound(sound); }
