@@ -26,6 +26,7 @@ constexpr Vec2 BarCentre{384, 25};
 constexpr Vec2 SizeButtonPoints[]{{720, 20}, {720, 70}, {720, 130}};
 constexpr float ChipRow = 92;
 constexpr float ChipRise = 15;
+constexpr Seconds ChipRiseTime = 0.2;
 
 /// A button that is still moving does not respond.
 bool pressed(const Node* button, const Touch& touch) {
@@ -116,17 +117,20 @@ void ColouringPages::chooseColour(std::size_t index) {
     playSound("fill_color.mp3");
     lowerChips();
     Sprite* const chip = ColourChip[index];
-    chip->run(Sequence(MoveTo(0.2, chip->position() + Vec2{0, ChipRise}), [this] { mode_ = Mode::Paint; }));
+    chip->run(MoveTo(ChipRiseTime, chip->position() + Vec2{0, ChipRise}));
+    modeChange_.once(ChipRiseTime, [this] { mode_ = Mode::Paint; });
 }
 
 void ColouringPages::chooseEraser() {
     playSound("paint_choose_color.mp3");
     lowerChips();
-    Eraser_Btn->run(Sequence(pressFeedback(), [this] { mode_ = Mode::Erase; }));
+    Eraser_Btn->run(pressFeedback());
+    modeChange_.once(0.4, [this] { mode_ = Mode::Erase; });
 }
 
 void ColouringPages::clearPage() {
     mode_ = Mode::None;
+    modeChange_.cancel();
     TouchLock = true;
     playSound("coloring_selected.mp3");
     PaintCanvas->clear();

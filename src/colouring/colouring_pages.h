@@ -41,6 +41,8 @@ private:
     RubSound paintSound_{*TimerNode};
     bool TouchLock = true;
     Mode mode_ = Mode::None;
+    /// A choice applies once its button has moved, unless a later one has taken its place by then.
+    Timer modeChange_{*this};
     Color SelectedColour;
     float BrushRadius = 20;
 };

@@ -8,11 +8,10 @@
 
 namespace engine {
 
-/// Keeps dots and lines until it is cleared. Once there are many it settles them into a canvas that covers the design
-/// frame from the node's origin, so neither a frame's cost nor memory grows with their number.
+/// Keeps round-ended lines until it is cleared. Once there are many it settles them into a canvas that covers the
+/// design frame from the node's origin, so neither a frame's cost nor memory grows with their number.
 class DrawNode final : public Node {
 public:
-    void addDot(Vec2 centre, float radius, Color color) { addSegment(centre, centre, radius, color); }
     void addSegment(Vec2 from, Vec2 to, float radius, Color color);
     void clear();
 

@@ -90,6 +90,13 @@ TEST_F(Painting, OnlyTheLastOfTwoQuicklyTappedCrayonsStandsOut) {
     EXPECT_THAT(positionOf(*seen("Color_THumb_2_CPM.png")), IsAt(212, 107));
 }
 
+TEST_F(Painting, ACrayonTappedRightAfterTheEraserPaints) {
+    finger.tapImage("Earser_CPM.png");
+    pick("Color_THumb_1_CPM.png");
+    strokeThrough(Forehead);
+    EXPECT_EQ(at(Forehead), Violet);
+}
+
 TEST_F(Painting, TheSoundRepeatsWhileTheFingerPaintsAndNextLeadsBack) {
     pick("Color_THumb_1_CPM.png");
     finger.down(Forehead);

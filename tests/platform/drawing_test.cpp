@@ -202,14 +202,14 @@ TEST_F(Drawing, ScrollViewClipsItsContents) {
 TEST_F(Drawing, StrokesAreSmoothAndLookTheSameOnceSettled) {
     auto* const paint = scene().add(std::make_unique<DrawNode>());
     paint->addSegment({100, 100}, {200, 100}, 20.5, Red);
-    paint->addDot({200, 100}, 10, Green);
+    paint->addSegment({200, 100}, {200, 100}, 10, Green);
     const Screenshot loose = shoot();
     EXPECT_EQ(loose.at({82, 100}), Red);
     EXPECT_EQ(loose.at({82, 118}), Black);
     EXPECT_EQ(loose.at({200, 100}), Green);
     EXPECT_LE(difference(loose.at({150, 120}), {128, 0, 0}), 2);
 
-    for (int dot = 0; dot < 100; ++dot) paint->addDot({600, 900}, 5, Blue);
+    for (int dot = 0; dot < 100; ++dot) paint->addSegment({600, 900}, {600, 900}, 5, Blue);
     const Screenshot settled = shoot();
     int worst = 0;
     forEachPoint({{70, 70}, {160, 60}},
