@@ -18,4 +18,9 @@ void connectHost(HostLink* link) {
     connected = link;
 }
 
+std::string describeCall(std::string method, const std::vector<int>& arguments) {
+    for (const int argument : arguments) method += ' ' + std::to_string(argument);
+    return method;
+}
+
 }  // namespace game

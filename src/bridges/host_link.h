@@ -22,4 +22,7 @@ public:
 HostLink& host();
 void connectHost(HostLink* link);
 
+/// A call as a log shows it: "showRectangleBanner 1".
+std::string describeCall(std::string method, const std::vector<int>& arguments);
+
 }  // namespace game

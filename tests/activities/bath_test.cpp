@@ -1,6 +1,6 @@
 #include "activities/bath/bath_view.h"
 #include "common/globals.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -20,17 +20,9 @@ protected:
 };
 
 TEST_F(Bath, RunsItsStepsInOrderAndOnTime) {
-    // Each step, and the time from the end of its gesture to the next step.
-    constexpr std::pair<int, Seconds> Script[]{
-        {1, 1.0},  {3, 1.6},  {5, 1.6},  {7, 1.6},  {9, 6.5},  {11, 1.1}, {14, 0.8}, {16, 0.8}, {18, 2.8},
-        {20, 2.0}, {23, 3.7}, {26, 3.7}, {29, 6.2}, {32, 1.1}, {32, 1.1}, {32, 3.4}, {35, 2.5}, {38, 5.4},
-        {41, 2.7}, {44, 6.8}, {46, 2.7}, {49, 5.8}, {51, 1.5}, {53, 3.2}, {56, 5.7}, {59, 2.7}, {62, 5.1},
-    };
-    for (const auto& [step, pause] : Script) {
-        ASSERT_TRUE(waitForStep(rig));
-        ASSERT_EQ(steps().StepNo(), step);
-        EXPECT_THAT(playAndWait(), about(pause)) << "after step " << step;
-    }
+    expectScript({
+{1, 1.0}, {3, 1.6}, {5, 1.6}, {7, 1.6}, {9, 6.5}, {11, 1.1}, {14, 0.8}, {16, 0.8}, {18, 2.8}, {20, 2.0}, {23, 3.7}, {26, 3.7}, {29, 6.2}, {32, 1.1, 2}, {32, 3.4}, {35, 2.5}, {38, 5.4}, {41, 2.7}, {44, 6.8}, {46, 2.7}, {49, 5.8}, {51, 1.5}, {53, 3.2}, {56, 5.7}, {59, 2.7}, {62, 5.1},
+    });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(timesHeard("HX_Full_Screen.mp3"), 1);
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);
@@ -75,7 +67,7 @@ TEST_F(Bath, AToolLetGoEarlyFliesHomeAndIsOfferedAgain) {
 TEST_F(Bath, ToysGoInAnyOrderButNeverToATakenPlace) {
     skipTo(Step::Toys);
     finger.down({384, 60});
-    EXPECT_THAT(spritesInSight("arrowWixeltend_Ruvo.png"), SizeIs(3));
+    EXPECT_THAT(spritesInSight(Arrow), SizeIs(3));
     finger.slideTo({216, 197});
     finger.up();
     waitForStep(rig);
@@ -86,7 +78,7 @@ TEST_F(Bath, ToysGoInAnyOrderButNeverToATakenPlace) {
     finger.down({184, 60});
     finger.slideTo({216, 197});
     EXPECT_NE(steps().inProgress(), nullptr);
-    EXPECT_THAT(spritesInSight("arrowWixeltend_Ruvo.png"), SizeIs(2));
+    EXPECT_THAT(spritesInSight(Arrow), SizeIs(2));
 }
 
 TEST_F(Bath, RubbingKeepsItsWorkWhenLetGoAndRepeatsItsSoundOnlyAfterTheCooldown) {
@@ -94,7 +86,7 @@ TEST_F(Bath, RubbingKeepsItsWorkWhenLetGoAndRepeatsItsSoundOnlyAfterTheCooldown)
     const Sprite& dirt = *seen("QZCB_Leg_Dust_1.png");
     beginGesture(child);
     rubFor(130);
-    const auto scrubs = journal.times(Journal::Kind::Sound, "brush_new.mp3");
+    const auto scrubs = heardAt("brush_new.mp3");
     ASSERT_THAT(scrubs, SizeIs(3));
     EXPECT_THAT(scrubs[1] - scrubs[0], about(0.76));
     EXPECT_TRUE(flying("BCMTissueDust.plist"));
@@ -104,7 +96,7 @@ TEST_F(Bath, RubbingKeepsItsWorkWhenLetGoAndRepeatsItsSoundOnlyAfterTheCooldown)
     EXPECT_LT(workedTo, 200);
     EXPECT_TRUE(rig.audio().stopped("brush_new.mp3"));
     EXPECT_FALSE(flying("BCMTissueDust.plist"));
-    EXPECT_THAT(spritesInSight("arrowWixeltend_Ruvo.png"), IsEmpty());
+    EXPECT_THAT(spritesInSight(Arrow), IsEmpty());
 
     waitForStep(rig);
     beginGesture(child);
@@ -120,7 +112,7 @@ TEST_F(Bath, BurstsInOneFrameAllPlayButShareOneWordOfPraise) {
 
     Seconds lastPraise = -2;
     for (int clip = 1; clip <= 24; ++clip) {
-        for (const Seconds time : journal.times(Journal::Kind::Sound, numbered("vac_snd_%d.mp3", clip))) {
+        for (const Seconds time : heardAt(numbered("vac_snd_%d.mp3", clip))) {
             EXPECT_GE(std::abs(time - lastPraise), 1.6 - FrameInterval);
             lastPraise = time;
         }

@@ -1,17 +1,16 @@
 #include "activities/beach/castle_view.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
 
 using beach::Step;
-using testing::AnyOf;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr auto Sparkle = "indication_particle.plist";
-constexpr auto Arrow = "arrowWixeltend_Ruvo.png";
 constexpr Vec2 Slot{675, 70};
 
 class Beach : public SceneTest {
@@ -21,8 +20,7 @@ protected:
     /// The finger jumps, so that the tool meets nothing on the way.
     void carry(Vec2 from, Vec2 to) {
         finger.down(from);
-        finger.putAt(to);
-        rig.frame();
+        finger.jumpTo(to);
     }
 
     void carryAndWait(Vec2 from, Vec2 to) {
@@ -31,35 +29,21 @@ protected:
         waitForStep(rig);
     }
 
-    void rubAt(Vec2 point, int moves) {
-        for (; moves > 0; --moves) finger.rubAt(point);
-    }
-
-    /// The way of the hint hand, which has only just appeared.
-    std::pair<Vec2, Vec2> watchHand() {
-        const Vec2 from = hand().position();
-        rig.wait(1.1);
-        return {from, hand().position()};
+    /// Where the hint hand's fingertip sets out, and where it arrives.
+    std::pair<Vec2, Vec2> handEnds() {
+        const HandWay way = watchHand(rig);
+        return {way.points.front(), way.points.back()};
     }
 
     [[nodiscard]] std::vector<Seconds> sparkleTimes() const {
-        return journal.times(Journal::Kind::Sound, "magical_stars.mp3");
+        return heardAt("magical_stars.mp3");
     }
 };
 
 TEST_F(Beach, RunsItsStepsInOrderAndOnTime) {
-    // Each step, and the time from the end of its gesture to the next step.
-    constexpr std::pair<int, Seconds> Script[]{
-        {1, 1.8},  {1, 1.8},  {1, 1.8},  {1, 1.8},  {1, 1.8},  {1, 1.8},  {1, 1.8},  {1, 3.8},  {4, 2.0},
-        {7, 1.7},  {4, 2.0},  {7, 1.7},  {10, 2.2}, {4, 2.0},  {7, 1.7},  {4, 2.0},  {7, 1.7},  {10, 4.2},
-        {13, 3.7}, {16, 2.9}, {18, 1.0}, {18, 1.0}, {18, 4.3}, {21, 2.8}, {24, 1.5}, {24, 1.5}, {24, 1.5},
-        {24, 1.5}, {24, 1.5}, {24, 1.5}, {24, 3.5}, {27, 2.8}, {30, 1.5}, {30, 2.5},
-    };
-    for (const auto& [step, pause] : Script) {
-        ASSERT_TRUE(waitForStep(rig));
-        ASSERT_EQ(steps().StepNo(), step);
-        EXPECT_THAT(playAndWait(), about(pause)) << "after step " << step;
-    }
+    expectScript({
+{1, 1.8, 7}, {1, 3.8}, {4, 2.0}, {7, 1.7}, {4, 2.0}, {7, 1.7}, {10, 2.2}, {4, 2.0}, {7, 1.7}, {4, 2.0}, {7, 1.7}, {10, 4.2}, {13, 3.7}, {16, 2.9}, {18, 1.0, 2}, {18, 4.3}, {21, 2.8}, {24, 1.5, 6}, {24, 3.5}, {27, 2.8}, {30, 1.5}, {30, 2.5},
+    });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(steps().StepNo(), 32);
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);
@@ -68,28 +52,8 @@ TEST_F(Beach, RunsItsStepsInOrderAndOnTime) {
     EXPECT_FALSE(seen("BCM_Mud.png"));
 }
 
-TEST_F(Beach, FollowingTheHandFinishesEveryDragAndReachesEveryRub) {
-    while (waitForStep(rig)) {
-        const int step = steps().StepNo();
-        if (step == static_cast<int>(Step::Design)) {
-            playStep(child);
-            continue;
-        }
-        const auto [from, to] = watchHand();
-        finger.down(from + Hints::Fingertip);
-        ASSERT_EQ(steps().StepNo(), step + 1);
-        finger.slideTo(to + Hints::Fingertip);
-        if (const auto* rub = std::get_if<Rub>(steps().inProgress())) {
-            EXPECT_TRUE(steps().overlap(steps().tool().tip(), *rub->spots.front())) << "step " << step;
-        } else {
-            EXPECT_EQ(steps().StepNo(), step + 2);
-        }
-        finishGesture(child);
-    }
-}
-
 TEST_F(Beach, LitterIsRefusedOnlyWhenLetGoOverTheWrongBin) {
-    const auto refusal = AnyOf("Noo.mp3", "Oho.mp3", "no.mp3", "ohono.mp3");
+    
     skipTo(Step::Litter);
     carryAndWait({67, 544}, {500, 600});
     EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3", "ToolsBack.mp3"));
@@ -97,7 +61,7 @@ TEST_F(Beach, LitterIsRefusedOnlyWhenLetGoOverTheWrongBin) {
     journal.clear();
     carryAndWait({67, 544}, {330, 50});
     carryAndWait({380, 301}, {80, 50});
-    EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3", refusal, "ToolsBack.mp3", "button_touch.mp3", refusal,
+    EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3", aRefusal(), "ToolsBack.mp3", "button_touch.mp3", aRefusal(),
                                               "ToolsBack.mp3"));
     EXPECT_THAT(positionOf(*seen("BCM_Garbage_1.png")), IsAt(67, 544));
     EXPECT_THAT(positionOf(*seen("BCM_Garbage_4.png")), IsAt(380, 301));
@@ -107,9 +71,9 @@ TEST_F(Beach, LitterGoesInAnyOrderAndTheHandShowsTheRightBin) {
     constexpr Vec2 OverBothBins{205, 50};
     skipTo(Step::Litter);
     for (const Vec2 piece : {Vec2{485, 420}, {67, 544}, {197, 424}}) carryAndWait(piece, OverBothBins);
-    EXPECT_THAT(watchHand(), testing::Pair(IsAt(608, 502), IsAt(140, 170)));
+    EXPECT_THAT(handEnds(), testing::Pair(IsAt(573, 502), IsAt(105, 170)));
     carryAndWait({578, 477}, OverBothBins);
-    EXPECT_THAT(watchHand(), testing::Pair(IsAt(410, 326), IsAt(340, 170)));
+    EXPECT_THAT(handEnds(), testing::Pair(IsAt(375, 326), IsAt(305, 170)));
     finger.tap({485, 420});  // It is gone.
     EXPECT_FALSE(steps().TouchLock());
 }
@@ -159,20 +123,16 @@ TEST_F(Beach, APileLastsTwoScoopsAndTheFullShovelWaitsBesideIt) {
 TEST_F(Beach, TheSprayWorksOnlyOnTheBabyAndBringsOutTheInsects) {
     constexpr Vec2 OnBaby{490, 290};
     skipTo(Step::Spray);
-    const auto insects = [] {
-        auto sprites = all<Sprite>();
-        std::erase_if(sprites, [](const Sprite* sprite) { return !sprite->image().starts_with("BCPM_Insect"); });
-        return sprites;
-    }();
+    const auto insects = spritesNamed("BCPM_Insect");
     ASSERT_THAT(insects, SizeIs(7));
     carry(Slot, OnBaby);
-    rubAt(OnBaby, 19);
+    finger.rubAt(OnBaby, 19);
     EXPECT_TRUE(flying("BCMSprayParticle.plist"));
     EXPECT_TRUE(seen("BCM_Kill-insects_2.png"));
     EXPECT_THAT(positionOf(*seen("QZC_Progress_Bar_Down.png")), IsAt(35, 512));
 
     finger.putAt(Slot);
-    rubAt(Slot, 30);
+    finger.rubAt(Slot, 30);
     EXPECT_FALSE(flying("BCMSprayParticle.plist"));
     EXPECT_TRUE(seen("BCM_Kill-insects_1.png"));
     EXPECT_TRUE(rig.audio().stopped("spray.mp3"));
@@ -191,7 +151,7 @@ TEST_F(Beach, ArrowsAndHandOfferOnlyWhatIsLeft) {
 
     skipTo(Step::Bandage);
     carryAndWait(Slot, {380, 480});
-    EXPECT_THAT(watchHand().second, IsAt(340, 363));
+    EXPECT_THAT(handEnds().second, IsAt(305, 363));
     carry(Slot, {380, 480});
     EXPECT_NE(steps().inProgress(), nullptr);
     EXPECT_THAT(spritesInSight(Arrow), SizeIs(1));

@@ -1,5 +1,5 @@
 #include "activities/bedtime/sleeping_view.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -10,55 +10,24 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr Vec2 Slot{685, 75};
-constexpr auto Arrow = "arrowWixeltend_Ruvo.png";
 
 class Bedtime : public SceneTest {
 protected:
     Bedtime() : SceneTest("SleepingView", {.character = 4}) {}
 
     void dragTo(Vec2 point) {
-        finger.slideTo(point);
-        finger.up();
-    }
-
-    /// Where the hand's fingertip ends its way, for a hint that has just begun.
-    Vec2 endOfHint() {
-        rig.wait(1.2);
-        const Vec2 end = hand().position() + Hints::Fingertip;
-        rig.wait(0.3);
-        return end;
-    }
+finger.slideTo(point);
+finger.up();
+}
 };
 
 TEST_F(Bedtime, RunsItsStepsInOrderAndOnTime) {
-    // Each step, and the time from the end of its gesture to the next step.
-    constexpr std::pair<int, Seconds> Script[]{
-        {1, 6.2},  {4, 0.5},  {6, 1.0},  {8, 4.3},  {11, 1.0}, {13, 0.5}, {16, 1.0}, {18, 1.8}, {21, 1.1},  {23, 1.1},
-        {25, 3.1}, {27, 5.3}, {30, 2.5}, {33, 2.5}, {36, 2.2}, {36, 2.2}, {36, 4.2}, {39, 1.5}, {42, 20.8},
-    };
-    for (const auto& [step, pause] : Script) {
-        ASSERT_TRUE(waitForStep(rig));
-        ASSERT_EQ(steps().StepNo(), step);
-        EXPECT_THAT(playAndWait(), about(pause)) << "after step " << step;
-    }
+    expectScript({
+{1, 6.2}, {4, 0.5}, {6, 1.0}, {8, 4.3}, {11, 1.0}, {13, 0.5}, {16, 1.0}, {18, 1.8}, {21, 1.1}, {23, 1.1}, {25, 3.1}, {27, 5.3}, {30, 2.5}, {33, 2.5}, {36, 2.2, 2}, {36, 4.2}, {39, 1.5}, {42, 20.8},
+    });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);
     EXPECT_EQ(timesHeard("kissingsound.mp3"), 6);
-}
-
-TEST_F(Bedtime, FollowingTheHandToItsEndFinishesEveryDrag) {
-    while (waitForStep(rig)) {
-        if (std::holds_alternative<Tap>(steps().awaited().front())) {
-            playStep(child);
-            continue;
-        }
-        const int step = steps().StepNo();
-        const Vec2 start = hand().position() + Hints::Fingertip;
-        const Vec2 end = endOfHint();
-        finger.down(start);
-        dragTo(end);
-        ASSERT_EQ(steps().StepNo(), step + 2);
-    }
 }
 
 TEST_F(Bedtime, AFullSpoonLetGoEarlyGoesBackOntoTheTinWithItsPowder) {
@@ -97,7 +66,7 @@ TEST_F(Bedtime, KissesGoInAnyOrderButNeverTwiceToOnePlace) {
     dragTo(UnderRightCheek);
     waitForStep(rig);
     EXPECT_THAT(positionOf(*seen("PMS_Kiss.png")), IsAt(483, 413));
-    EXPECT_THAT(endOfHint(), IsAt(286, 412));
+    EXPECT_THAT(watchHand(rig).points.back(), IsAt(286, 412));
 
     finger.down(Slot);
     finger.slideTo(UnderRightCheek);

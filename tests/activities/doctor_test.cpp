@@ -2,7 +2,7 @@
 
 #include "activities/doctor/doctor_view.h"
 #include "common/globals.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -16,11 +16,7 @@ class Doctor : public SceneTest {
 protected:
     explicit Doctor(int banner = 0) : SceneTest("DoctorView", {.character = 2, .banner = banner}) {}
 
-    void drag(Vec2 from, Vec2 to) {
-        finger.down(from);
-        finger.slideTo(to);
-        finger.up();
-    }
+    
     static std::vector<Sprite*> hands() { return spritesInSight("Hand_Indication.png"); }
 };
 
@@ -30,24 +26,11 @@ protected:
 };
 
 TEST_F(Doctor, RunsItsStepsInOrderAndOnTime) {
-    struct Line {
-        int step, times;
-        /// From the end of the gesture to the next step.
-        Seconds pause;
-    };
-    constexpr Line Script[]{
-        {1, 1, 1.2},  {4, 5, 1.5},  {4, 1, 4.9},  {6, 1, 2.4},  {9, 3, 2.1},  {9, 1, 6.7},
-        {12, 1, 1.2}, {15, 5, 0},   {15, 1, 4.0}, {17, 1, 0.5}, {19, 2, 2.5}, {19, 1, 3.8},
-        {22, 1, 7.3}, {25, 1, 6.7}, {28, 1, 2.0}, {31, 1, 1.5}, {34, 1, 5.6},
-    };
-    for (const auto& [step, times, pause] : Script) {
-        for (int time = 0; time < times; ++time) {
-            ASSERT_TRUE(waitForStep(rig));
-            ASSERT_EQ(steps().StepNo(), step);
-            EXPECT_THAT(playAndWait(), about(pause)) << "after step " << step;
-        }
-    }
-    ASSERT_EQ(steps().StepNo(), 37);
+    expectScript({
+{1, 1.2}, {4, 1.5, 5}, {4, 4.9}, {6, 2.4}, {9, 2.1, 3}, {9, 6.7}, {12, 1.2}, {15, 0, 5}, {15, 4.0}, {17, 0.5}, {19, 2.5, 2}, {19, 3.8},
+{22, 7.3}, {25, 6.7}, {28, 2.0}, {31, 1.5}, {34, 5.6},
+});
+ASSERT_EQ(steps().StepNo(), 37);
     chooseSticker(child, 1);
     waitForStep(rig);
     EXPECT_THAT(playAndWait(), about(1.4));
@@ -57,23 +40,6 @@ TEST_F(Doctor, RunsItsStepsInOrderAndOnTime) {
     finger.tapImage("QZC_Next.png");
     rig.waitForNextScene();
     EXPECT_EQ(LEVEL_NO, 1);
-}
-
-TEST_F(Doctor, FollowingTheHandFinishesEveryDragThatHasOne) {
-    int followed = 0;
-    while (waitForStep(rig) && steps().StepNo() != 37) {
-        if (!hand().busy() || !std::holds_alternative<Drag>(steps().awaited().front())) {
-            playStep(child);
-            continue;
-        }
-        const int step = steps().StepNo();
-        const Vec2 from = hand().position() + Hints::Fingertip;
-        rig.wait(1.2);
-        drag(from, hand().position() + Hints::Fingertip);
-        ASSERT_EQ(steps().StepNo(), step + 2);
-        ++followed;
-    }
-    EXPECT_EQ(followed, 11);
 }
 
 TEST_F(Doctor, GermsGoInAnyOrderAndTheirVoicesInTheOrderOfTheTaps) {
@@ -106,13 +72,13 @@ TEST_F(Doctor, AGermRepeatsOneSmallLap) {
 
 TEST_F(Doctor, AnEarPartFitsOnlyItsOwnSilhouetteAndTheHandShowsTheFirstFreeOne) {
     skipTo(Step::EarParts);
-    drag({590, 105}, {255, 390});
+    finger.drag({590, 105}, {255, 390});
     waitForStep(rig);
     EXPECT_EQ(timesHeard("bubble_pop.mp3"), 0);
     EXPECT_TRUE(seen("DCM_Thumb_04.png"));
     EXPECT_THAT(hand().position(), IsAt(205, 85));
 
-    drag({185, 105}, {390, 416});
+    finger.drag({185, 105}, {390, 416});
     waitForStep(rig);
     EXPECT_THAT(positionOf(*seen("DCM_Use_Parts_01.png")), IsAt(390, 516));
     EXPECT_FALSE(seen("DCM_Shadow_01.png"));
@@ -138,7 +104,7 @@ TEST_F(Doctor, AVeinHealsInThreeTapsAndAFourthOnlyClearsTheArrows) {
 
 TEST_F(Doctor, OnlyTheRecipesIngredientsCanBePickedAndEachOnce) {
     skipTo(Step::Ingredients);
-    drag({121, 624}, {384, 240});
+    finger.drag({121, 624}, {384, 240});
     waitForStep(rig);
     EXPECT_EQ(timesHeard("drop.mp3"), 3);
     EXPECT_TRUE(seen("DCM_Ing_01.png"));
@@ -152,7 +118,7 @@ TEST_F(Doctor, TheFirstSpoonIsRefusedAndTheSecondDrunk) {
     skipTo(Step::FirstSpoon);
     const Sprite& syrup = *seen("FM_Liqwid_Spoon_3.png");
     playAndWait();
-    EXPECT_THAT(journal.sounds(), testing::Contains(testing::AnyOf("Noo.mp3", "Oho.mp3", "no.mp3", "ohono.mp3")));
+    EXPECT_THAT(journal.sounds(), testing::Contains(aRefusal()));
     EXPECT_TRUE(inSight(syrup));
 
     skipTo(Step::SecondSpoon);
@@ -191,7 +157,7 @@ TEST_F(Doctor, TheMassageCountsEverySecondMoveSilentlyAndKeepsItsWorkWhenLetGo) 
 TEST_F(Doctor, DraggingTheListChoosesNothingAndDoneComesWithTheFirstSticker) {
     skipTo(Step::Stickers);
     EXPECT_THAT(positionOf(*seen("DCM_Thumb_1.png")), IsAt(159.5, 106.5));
-    drag({570, 105}, {300, 105});
+    finger.drag({570, 105}, {300, 105});
     rig.wait(2);
     EXPECT_THAT(journal.sounds(), IsEmpty());
     EXPECT_FALSE(seen("QZMU_Done_Button.png"));

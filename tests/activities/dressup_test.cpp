@@ -1,5 +1,5 @@
 #include "activities/dressup/dressup_view.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Dressup, AtFirstOnlyTheCategoriesRespondAndOnlyAfterThreeSeconds) {
     rig.wait(2.5);
-    EXPECT_THAT(journal.times(Journal::Kind::Sound, "woosh.mp3"),
+    EXPECT_THAT(heardAt("woosh.mp3"),
                 ElementsAre(about(0.25), about(0.5), about(0.75), about(1)));
     journal.clear();
     finger.tap(Outfits);
@@ -103,7 +103,7 @@ TEST_F(Dressup, DoneComesOnceEveryCategoryWasPickedAndEndsTheScene) {
     const Seconds tapped = rig.now();
     finger.tap(Done);
     rig.wait(3);
-    EXPECT_THAT(journal.times(Journal::Kind::Sound, "cheer.mp3"), ElementsAre(about(tapped + 1.9)));
+    EXPECT_THAT(heardAt("cheer.mp3"), ElementsAre(about(tapped + 1.9)));
     EXPECT_TRUE(inSight(scene().panel().nextButton()));
     EXPECT_TRUE(scene().TouchLock());
     for (const auto* gone : {"DM_Panal.png", "DM_Up.png", "DM_DressThumb_4.png", "DM_DressThumb_4_1.png"})

@@ -1,6 +1,6 @@
 #include "activities/feeding/script.h"
 #include "engine/trail.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -37,13 +37,14 @@ class FeedingUnderABanner : public Feeding {
 protected:
     FeedingUnderABanner() : Feeding(100) {}
 
-    [[nodiscard]] Vec2 fingertip() const { return rig.layer().toWorld().apply(hand().position() + Hints::Fingertip); }
+    
 };
 
 TEST_F(Feeding, RunsItsStepsInOrderAndOnTime) {
-    // Each step, and the time from the end of its gesture to the next step.
+    waitForStep(rig);
+    EXPECT_THAT(rig.now(), about(2));
     // clang-format off
-    constexpr std::pair<int, Seconds> Script[]{
+    expectScript({
         {1, 4.19}, {3, 6.2}, {5, 6.2}, {7, 0.5}, {9, 3.8},
         {11, 0}, {13, 1}, {15, 0}, {17, 5}, {19, 0.5}, {21, 0}, {23, 4},
         {25, 1}, {27, 2}, {25, 1}, {27, 2}, {25, 1}, {27, 4.2},
@@ -57,40 +58,14 @@ TEST_F(Feeding, RunsItsStepsInOrderAndOnTime) {
 
         {91, 0.8}, {94, 2}, {97, 0.7}, {99, 0.7}, {101, 1}, {103, 0.8}, {106, 0.8}, {109, 2}, {112, 2}, {115, 5.4},
         {117, 1.2}, {119, 2}, {117, 1.2}, {119, 2}, {117, 1.2},
-    };
+    });
     // clang-format on
-    waitForStep(rig);
-    EXPECT_THAT(rig.now(), about(2));
-    for (const auto& [step, pause] : Script) {
-        ASSERT_EQ(steps().StepNo(), step);
-        EXPECT_THAT(playAndWait(), about(pause)) << "after step " << step;
-    }
     playStep(child);
     const Seconds lastSpoonful = rig.now();
     EXPECT_FALSE(waitForStep(rig));
-    EXPECT_THAT(journal.times(Journal::Kind::Sound, "cheer.mp3"), ElementsAre(about(lastSpoonful + 3.7)));
+    EXPECT_THAT(heardAt("cheer.mp3"), ElementsAre(about(lastSpoonful + 3.7)));
     EXPECT_EQ(timesHeard("eat_real.mp3"), 9);
     EXPECT_EQ(timesHeard("ToolCome.mp3"), 45);  // Things that slide together share one.
-}
-
-TEST_F(FeedingUnderABanner, DoingJustWhatTheHandShowsFinishesEveryStep) {
-    while (waitForStep(rig)) {
-        const int step = steps().StepNo();
-        const bool rubbing = std::holds_alternative<Rub>(steps().awaited().front());
-        std::vector<Vec2> path{fingertip()};
-        while (path.size() < (rubbing ? 120 : 62)) {
-            rig.frame();
-            path.push_back(fingertip());
-        }
-        // A stirring hand swings wider than the spoon is, so the finger joins it half way.
-        finger.down(rubbing ? path[30] : path.front());
-        ASSERT_NE(steps().StepNo(), step) << "the hand misses";
-        for (int round = 0; round < (rubbing ? 10 : 1) && steps().inProgress() != nullptr; ++round) {
-            for (const Vec2 point : path) finger.stepToward(point);
-        }
-        ASSERT_EQ(steps().inProgress(), nullptr) << "the hand stops short at step " << step;
-        finger.up();
-    }
 }
 
 TEST_F(FeedingUnderABanner, TheHandAndTheBurstFindALidThatLiesOnTheTable) {
@@ -194,9 +169,7 @@ TEST_F(Feeding, TheBabyHoldsItsDrinkAndSmilesUntilTheBottleIsGone) {
 
 TEST_F(Feeding, ASwipeThatStopsShortCutsNothingAndStartsAfresh) {
     skipTo(Step::HalveApple);
-    finger.down({568, 253});
-    finger.slideTo({568, 110});
-    finger.up();
+    finger.drag({568, 253}, {568, 110});
     EXPECT_TRUE(inSight(hand()));
     EXPECT_TRUE(seen("QZEM_Apple_1.png"));
 

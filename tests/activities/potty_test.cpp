@@ -1,5 +1,5 @@
 #include "activities/potty/toilet_view.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -11,17 +11,11 @@ using testing::IsEmpty;
 using testing::Property;
 using testing::SizeIs;
 
-constexpr auto Arrow = "arrowWixeltend_Ruvo.png";
 constexpr auto Diaper = "TM_Daiper_Toilet.png";
 constexpr auto Foam = "TM_foam_3.png";
 constexpr auto Drop = "LM_Drop.png";
 
-/// In sight or not.
-std::vector<Sprite*> spritesOf(const std::string& image) {
-    auto sprites = all<Sprite>();
-    std::erase_if(sprites, [&](const Sprite* sprite) { return sprite->image() != image; });
-    return sprites;
-}
+
 
 auto allHaveOpacity(int opacity) {
     return testing::AllOf(SizeIs(26), Each(Property(&Node::opacity, opacity)));
@@ -31,7 +25,7 @@ class Potty : public SceneTest {
 protected:
     Potty() : SceneTest("ToiletView", {.character = 3}) {}
 
-    [[nodiscard]] Vec2 fingertip() const { return hand().position() + Hints::Fingertip; }
+    
 };
 
 TEST_F(Potty, RunsItsStepsInOrderAndOnTime) {
@@ -50,27 +44,12 @@ TEST_F(Potty, RunsItsStepsInOrderAndOnTime) {
     for (const auto& [step, hint, pause] : Script) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(waitForStep(rig));
-        ASSERT_EQ(steps().StepNo(), step);
         EXPECT_LT((hand().position() - hint).length(), 11);  // A drag hint may be a frame on its way.
         EXPECT_THAT(rig.audio().loops(), IsEmpty());
-        EXPECT_THAT(playAndWait(), about(pause));
+        expectScript({{step, pause}});
     }
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);
-}
-
-TEST_F(Potty, FollowingTheHandFinishesEveryDrag) {
-    for (const Step step :
-         {Step::Baby, Step::OldDiaper, Step::FirstFold, Step::SecondFold, Step::ThirdFold, Step::NewDiaper}) {
-        skipTo(step);
-        const Vec2 from = fingertip();
-        rig.wait(1.2);  // The hand has arrived, and is fading.
-        const Vec2 to = fingertip();
-        finger.down(from);
-        finger.slideTo(to);
-        ASSERT_EQ(steps().StepNo(), StepNumber(step).value + 2);
-        finger.up();
-    }
 }
 
 TEST_F(Potty, TheDiaperIsOverTheLegsOnlyWhileItIsCarried) {
@@ -108,16 +87,12 @@ TEST_F(Potty, TheBabyStrainsForSixSecondsAndThenSmilesAsBefore) {
 TEST_F(Potty, TheWipeTakes240MovesAndFallsSilentOffTarget) {
     skipTo(Step::Tissue);
     const auto wipe = [this](int moves) {
-        for (; moves > 0; --moves) {
-            finger.putAt({moves % 2 == 0 ? 380.0F : 390.0F, 345});
-            rig.frame();
-        }
+        for (; moves > 0; --moves) finger.jumpTo({moves % 2 == 0 ? 380.0F : 390.0F, 345});
     };
     beginGesture(child);
     wipe(100);
     EXPECT_TRUE(seen("QZCT_T_Paper.png") && seen(Arrow) && flying("BCMTissueDust.plist"));
-    finger.putAt({700, 100});
-    rig.frame();
+    finger.jumpTo({700, 100});
     EXPECT_TRUE(rig.audio().stopped("HS_towel_rub.mp3"));
     EXPECT_FALSE(flying("BCMTissueDust.plist"));
 
@@ -146,11 +121,10 @@ TEST_F(Potty, TheWaterRunsOnInSilenceUntilTheTapIsShut) {
 
 TEST_F(Potty, FoamDriesItsOwnDropAndTheRinseBringsTheDropsBack) {
     skipTo(Step::Soap);
-    const auto foam = spritesOf(Foam), drops = spritesOf(Drop);
+    const auto foam = spritesNamed(Foam), drops = spritesNamed(Drop);
     EXPECT_THAT(drops, allHaveOpacity(255));
     beginGesture(child);
-    finger.putAt({60, 230});  // The soap's edge reaches the first spot, and not its drop.
-    rig.frame();
+    finger.jumpTo({60, 230});  // The soap's edge reaches the first spot, and not its drop.
     EXPECT_EQ(foam.front()->opacity(), 1);
     EXPECT_EQ(drops.front()->opacity(), 254);
     EXPECT_EQ(drops.back()->opacity(), 255);

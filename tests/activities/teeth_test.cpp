@@ -1,5 +1,5 @@
 #include "activities/teeth/teeth_cleaning.h"
-#include "scene_test.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -22,33 +22,21 @@ protected:
         journal.clear();
     }
 
-    /// Moves the finger straight to a point, touching nothing on the way.
-    void moveAt(Vec2 point, int moves = 1) {
-        for (; moves > 0; --moves) {
-            finger.putAt(point);
-            rig.frame();
-        }
-    }
+    
 
     [[nodiscard]] std::vector<Seconds> heardSince(Seconds start, const std::string& sound) const {
-        auto times = journal.times(Journal::Kind::Sound, sound);
+        auto times = heardAt(sound);
         for (Seconds& time : times) time -= start;
         return times;
     }
 };
 
 TEST_F(Teeth, RunsItsStepsInOrderAndOnTime) {
-    // Each step, and the time from the end of its gesture to the next step.
-    constexpr std::pair<int, Seconds> Script[]{
-        {1, 1.1}, {1, 1.1}, {1, 2.6}, {4, 4.4}, {6, 2.7}, {6, 2.2}, {6, 2.2},
-        {6, 2.2}, {6, 2.2}, {6, 4.2}, {6, 3.9}, {6, 9.4}, {6, 6.1},
-    };
     waitForStep(rig);
     EXPECT_THAT(rig.now(), about(1.7));
-    for (int turn = 1; const auto& [step, pause] : Script) {
-        ASSERT_EQ(steps().StepNo(), step);
-        EXPECT_THAT(playAndWait(), about(pause)) << "after gesture " << turn++;
-    }
+    expectScript({
+{1, 1.1, 2}, {1, 2.6}, {4, 4.4}, {6, 2.7}, {6, 2.2, 4}, {6, 4.2}, {6, 3.9}, {6, 9.4}, {6, 6.1},
+    });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);
     EXPECT_TRUE(seen("Happy_Normal_2_TCM.png"));
@@ -72,38 +60,15 @@ TEST_F(Teeth, ItemsGoInAnyOrderButOnlyToTheirOwnPlace) {
     EXPECT_EQ(seen("ThumbUse_1_TCM.png")->rotation(), 0);
 }
 
-TEST_F(Teeth, IsFinishedByAChildWhoFollowsTheHandAndThenSteersTheToolOntoTheDirt) {
-    for (int gestures = 0; waitForStep(rig); ++gestures) {
-        ASSERT_LT(gestures, 20);
-        SCOPED_TRACE(gestures);
-        const auto fingertip = [&] { return hand().position() + Hints::Fingertip; };
-        const Vec2 start = fingertip();
-        rig.wait(1.2);
-        const Vec2 end = fingertip();
-        journal.clear();
-        finger.down(start);
-        finger.slideTo(end);
-        if (const Gesture* const gesture = steps().inProgress()) {
-            ASSERT_TRUE(std::holds_alternative<Rub>(*gesture));
-            // The working end has crossed the dirt on the way, which shows the child what to do.
-            EXPECT_EQ(timesHeard("teeth_clean.mp3") + timesHeard("broom1.mp3"), 1);
-            const Vec2 aim = aimOf(rig, *gesture);
-            finger.slideTo(aim);
-            for (int move = 0; move < 240; ++move) finger.rubAt(aim);
-        }
-        finger.up();
-    }
-}
-
 TEST_F(Teeth, TheToolCleansAndNotTheFingerThatHoldsIt) {
     for (const auto& [tool, dirt] :
          {std::pair{Brush, "YellowDust_2_TCM.png"}, std::pair{TongueCleaner, "Tongue_Dust_TCM.png"}}) {
         skipToTool(tool);
         const Sprite& spot = *seen(dirt);
         finger.down(Slot);
-        moveAt(spot.position());
+        finger.jumpTo(spot.position());
         EXPECT_EQ(spot.opacity(), Opaque) << dirt;
-        moveAt(spot.position() - steps().tool().tipOffset());
+        finger.jumpTo(spot.position() - steps().tool().tipOffset());
         EXPECT_EQ(spot.opacity(), Opaque - 1) << dirt;
         finger.up();
     }
@@ -112,7 +77,7 @@ TEST_F(Teeth, TheToolCleansAndNotTheFingerThatHoldsIt) {
 TEST_F(Teeth, TheSprayIsTakenByAFingerThatComesDownOnTheMouthFromAbove) {
     skipToTool(Spray);
     finger.down(Slot);
-    moveAt({384, 432});
+    finger.jumpTo({384, 432});
     EXPECT_EQ(steps().StepNo(), 8);
 }
 
@@ -120,11 +85,11 @@ TEST_F(Teeth, AGermGivesUpAfterFiftyFiveStrokes) {
     skipToTool(Brush);
     finger.down(Slot);
     const Vec2 ontoGerm2 = Vec2{500, 560} - ToBristles;
-    moveAt(ontoGerm2, 54);
+    finger.jumpTo(ontoGerm2, 54);
     EXPECT_EQ(timesHeard("germs_out.mp3"), 0);
-    moveAt(ontoGerm2);
+    finger.jumpTo(ontoGerm2);
     EXPECT_EQ(timesHeard("germs_out.mp3"), 1);
-    moveAt(ontoGerm2, 40);
+    finger.jumpTo(ontoGerm2, 40);
     EXPECT_EQ(timesHeard("germs_out.mp3"), 1);
     EXPECT_FALSE(seen("germs_2_TCM.png"));
     EXPECT_TRUE(seen("germs_1_TCM.png"));
@@ -133,7 +98,7 @@ TEST_F(Teeth, AGermGivesUpAfterFiftyFiveStrokes) {
 TEST_F(Teeth, GermsThatTheBrushMissedDoNotComeBack) {
     skipToTool(Brush);
     finger.down(Slot);
-    for (const Vec2 bristles : {Vec2{185, 462}, Vec2{415, 650}, Vec2{450, 290}}) moveAt(bristles - ToBristles, 240);
+    for (const Vec2 bristles : {Vec2{185, 462}, Vec2{415, 650}, Vec2{450, 290}}) finger.jumpTo(bristles - ToBristles, 240);
     ASSERT_EQ(steps().StepNo(), 8);
     ASSERT_EQ(timesHeard("germs_out.mp3"), 0);
     const auto anyGerm = [] { return std::ranges::any_of(series("germs_%d_TCM.png", 3), seen); };
@@ -143,7 +108,7 @@ TEST_F(Teeth, GermsThatTheBrushMissedDoNotComeBack) {
 TEST_F(Teeth, AKnockOnTwoPiecesTakesOnlyTheFirst) {
     skipToTool(Knocker);
     finger.down(Slot);
-    moveAt(Vec2{370, 365} - Vec2{-171, 127}, 2);
+    finger.jumpTo(Vec2{370, 365} - Vec2{-171, 127}, 2);
     finger.up();
     waitForStep(rig);
     EXPECT_FALSE(seen("GreenDust_3_TCM.png"));

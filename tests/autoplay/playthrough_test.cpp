@@ -6,6 +6,7 @@
 
 #include "autoplay/monkey.h"
 #include "autoplay/players/players.h"
+#include "autoplay/script.h"
 
 namespace autoplay {
 namespace {
@@ -55,6 +56,48 @@ TEST_P(EveryScreen, CanStillBeFinishedAfterAMonkey) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         expectFinished({.screen = GetParam(), .options = {.seed = seed}, .monkey = 40.0 * seed});
     }
+}
+
+/// Where a care scene's hand does less than lead all the way.
+struct HandGaps {
+    std::string screen;
+    std::set<int> stepsWithoutHand, rubsOvershot;
+};
+
+/// Keeps the bytes of a case out of its test's name.
+void PrintTo(const HandGaps& gaps, std::ostream* out) {
+    *out << gaps.screen;
+}
+
+const HandGaps CareScenes[]{
+    {.screen = "TeethCleaning", .rubsOvershot = {6}},
+    {.screen = "ToiletView"},
+    {.screen = "BathView"},
+    {.screen = "EatingView"},
+    {.screen = "SleepingView", .stepsWithoutHand = {42}},
+    {.screen = "CastleView", .stepsWithoutHand = {16}},
+    {.screen = "DoctorView", .stepsWithoutHand = {4, 15, 17, 19, 37}},
+};
+
+class EveryCareScene : public testing::TestWithParam<HandGaps> {};
+INSTANTIATE_TEST_SUITE_P(, EveryCareScene, testing::ValuesIn(CareScenes), [](const auto& each) { return each.param.screen; });
+
+TEST_P(EveryCareScene, IsFinishedByAChildWhoFollowsTheHand) {
+    for (const auto& [character, banner] : {std::pair{1, 100}, {2, 0}, {3, 0}, {4, 100}}) {
+        SCOPED_TRACE(testing::Message() << "baby " << character << ", banner " << banner);
+        Rig rig({.character = character, .banner = banner});
+        Child child(rig, {.followsHand = true});
+        openScreen(rig, GetParam().screen);
+        playThrough(child, GetParam().screen);
+        EXPECT_EQ(child.stepsWithoutHand, GetParam().stepsWithoutHand);
+        EXPECT_EQ(child.rubsOvershot, GetParam().rubsOvershot);
+    }
+}
+
+TEST(Script, IsRefusedIfItTakesAShotWithoutACamera) {
+    Rig rig;
+    std::istringstream script("wait 0.1\nshot splash\n");
+    EXPECT_THAT([&] { playScript(rig, script, nullptr); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("--shots")));
 }
 
 TEST(WholeGame, IsPlayedFromLaunchThroughEveryLevel) {

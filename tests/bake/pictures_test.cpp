@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "../support/printers.h"
-#include "../support/scratch_folder.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 #include "bake/sources.h"
 #include "platform/loading/png.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "bake/sources.h"
 
 namespace bake {

@@ -1,7 +1,7 @@
 #include <climits>
 #include <thread>
 
-#include "../activities/scene_test.h"
+#include "support/scene_test.h"
 #include "bridges/vandrel.h"
 
 namespace autoplay {

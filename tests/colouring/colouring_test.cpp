@@ -1,6 +1,6 @@
-#include "../activities/scene_test.h"
-#include "../support/printers.h"
-#include "../support/scratch_folder.h"
+#include "support/scene_test.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 #include "common/globals.h"
 #include "platform/console_log.h"
 #include "platform/file_store.h"
@@ -26,12 +26,8 @@ protected:
         rig.wait(0.7);
         journal.clear();
     }
-    void stroke(Vec2 from, Vec2 to) {
-        finger.down(from);
-        finger.slideTo(to);
-        finger.up();
-    }
-    void strokeThrough(Vec2 point) { stroke(point - Vec2{30, 0}, point + Vec2{30, 0}); }
+    
+    void strokeThrough(Vec2 point) { finger.drag(point - Vec2{30, 0}, point + Vec2{30, 0}); }
     Color at(Vec2 point) { return rig.screenshot().at(point); }
 };
 
@@ -41,8 +37,8 @@ TEST_F(Painting, PaintStaysInsideTheFigureAndUnderItsOutline) {
     ASSERT_EQ(at(Forehead), White);
     pick("Color_THumb_1_CPM.png");
     for (int round = 0; round < 2; ++round) {  // The second finds the first settled into the canvas.
-        stroke({20, 650}, Forehead);
-        stroke(Forehead, {403, 400});
+        finger.drag({20, 650}, Forehead);
+        finger.drag(Forehead, {403, 400});
         EXPECT_EQ(at(Forehead), Violet);
         EXPECT_EQ(at(Scenery), scenery);
         EXPECT_EQ(at(ChinOutline), outline);
@@ -100,7 +96,7 @@ TEST_F(Painting, ACrayonTappedRightAfterTheEraserPaints) {
 TEST_F(Painting, TheSoundRepeatsWhileTheFingerPaintsAndNextLeadsBack) {
     pick("Color_THumb_1_CPM.png");
     finger.down(Forehead);
-    for (int move = 0; move < 60; ++move) finger.rubAt(Forehead);
+    finger.rubAt(Forehead, 60);
     finger.up();
     EXPECT_EQ(timesHeard("SC_color_paint.mp3"), 2);
     EXPECT_TRUE(rig.audio().stopped("SC_color_paint.mp3"));

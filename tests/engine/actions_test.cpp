@@ -1,6 +1,6 @@
 #include "engine/actions.h"
 
-#include "../support/blank_stage.h"
+#include "support/blank_stage.h"
 #include "engine/sprite.h"
 
 namespace engine {

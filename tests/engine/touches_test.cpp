@@ -1,4 +1,4 @@
-#include "../support/blank_stage.h"
+#include "support/blank_stage.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 

@@ -1,11 +1,10 @@
-#include "../activities/scene_test.h"
+#include "support/scene_test.h"
 #include "common/globals.h"
 #include "learning/jigsaw_puzzle.h"
 
 namespace autoplay {
 namespace {
 
-using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -76,7 +75,7 @@ TEST_F(Colours, OnlyAnItemLetGoOverAWrongBoxIsRefused) {
     journal.clear();
     letGoAt({500, 100});  // Over both wrong boxes.
     EXPECT_THAT(journal.sounds(), UnorderedElementsAre("button_touch.mp3", "ToolsBack.mp3",
-                                                       AnyOf("Noo.mp3", "Oho.mp3", "no.mp3", "ohono.mp3")));
+                                                       aRefusal()));
     EXPECT_THAT(seen("CollectItem_1_LAM.png")->position(), IsAt(174, 828));
 }
 
@@ -103,8 +102,7 @@ TEST_F(Alphabet, ALetterJoinsOnlyItsPartnerAndKeepsItsLine) {
     const Vec2 knob = capital(3) + Vec2{0, -85};
     finger.down(capital(3));
     finger.stepToward(knob);
-    finger.putAt(small(2));
-    rig.frame();
+    finger.jumpTo(small(2));
     EXPECT_TRUE(lineBetween(knob, small(2)));
     EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3"));
 
@@ -118,9 +116,7 @@ TEST_F(Alphabet, ALetterJoinsOnlyItsPartnerAndKeepsItsLine) {
 
 TEST_F(Alphabet, LettingGoDropsTheBandAndBringsTheHintBackUntilAPairIsJoined) {
     for (const bool hinted : {true, false}) {
-        finger.down(capital(4));
-        finger.slideTo({660, 560});
-        finger.up();
+        finger.drag(capital(4), {660, 560});
         const Seconds start = rig.now();
         EXPECT_FALSE(lineBetween({660, 665}, {660, 560}));
         waitForStep(rig);
@@ -194,9 +190,7 @@ TEST_F(Jigsaw, TheFingerDecidesTheDropAndTheTrayClosesTheGap) {
     EXPECT_FALSE(seen("LJM_Puzzle_1_2.png"));
     EXPECT_THAT(tray(), holds(1, 2, 3));
 
-    finger.down({384, 95});
-    finger.slideTo({192, 560});
-    finger.up();
+    finger.drag({384, 95}, {192, 560});
     waitForStep(rig);
     EXPECT_THAT(seen("LJM_Puzzle_1_2.png")->position(), IsAt(192, 678));
     EXPECT_THAT(tray(), holds(1, 3, 4));

@@ -1,6 +1,6 @@
 #include "learning/memory_match.h"
 
-#include "../activities/scene_test.h"
+#include "support/scene_test.h"
 #include "autoplay/players/learning.h"
 
 namespace autoplay {
@@ -37,9 +37,7 @@ protected:
 
     [[nodiscard]] bool locked() const { return rig.screen<learning::MemoryMatch>()->TouchLock(); }
     [[nodiscard]] bool musicHeard() const { return rig.audio().musicIsPlaying() && rig.audio().musicVolume() > 0; }
-    [[nodiscard]] std::vector<Seconds> heardAt(const std::string& sound) const {
-        return journal.times(Journal::Kind::Sound, sound);
-    }
+    
 
     /// The toy on each place of the path; 0 where none rests.
     static std::vector<int> layout() {
@@ -53,9 +51,8 @@ protected:
         return toys;
     }
     static const Sprite& boxOver(int number) {
-        const auto sprites = all<Sprite>();
-        return **std::ranges::find_if(sprites, [&](const Sprite* sprite) {
-            return sprite->image().starts_with("LMM_Box_") && sprite->boundingBox().contains(toy(number).position());
+        const auto boxes = spritesNamed("LMM_Box_");
+        return **std::ranges::find_if(boxes, [&](const Sprite* box) { return box->boundingBox().contains(toy(number).position());
         });
     }
 };
@@ -171,7 +168,7 @@ TEST(MemoryDeals, AHundredAreFinishedDespiteWrongGuesses) {
         Child child(rig);
         openScreen(rig, "MemoryMatch");
         playMemoryMatch(child);
-        const auto count = [&](const char* sound) { return rig.journal().times(Journal::Kind::Sound, sound).size(); };
+        const auto count = [&](const char* sound) { return rig.journal().count(Journal::Kind::Sound, sound); };
         ASSERT_EQ(rig.screenName(), "LearningActivity") << "seed " << seed;
         ASSERT_EQ(count("match_sound.mp3"), 6) << "seed " << seed;
         wrongGuesses.insert(count("try_again.mp3") + count("oooooo.mp3"));

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <thread>
 
-#include "../support/kept_log.h"
-#include "../support/scratch_folder.h"
+#include "support/kept_log.h"
+#include "support/scratch_folder.h"
 #include "platform/mixer_audio.h"
 
 namespace platform {

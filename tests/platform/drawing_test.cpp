@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../support/blank_services.h"
-#include "../support/printers.h"
-#include "../support/scratch_folder.h"
+#include "support/blank_services.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
 #include "engine/label.h"

@@ -4,9 +4,9 @@
 
 #include <csignal>
 
-#include "../support/kept_log.h"
-#include "../support/printers.h"
-#include "../support/scratch_folder.h"
+#include "support/kept_log.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 #include "pictures.h"
 #include "platform/file_assets.h"
 #include "platform/file_store.h"

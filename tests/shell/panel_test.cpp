@@ -1,4 +1,4 @@
-#include "../activities/scene_test.h"
+#include "support/scene_test.h"
 #include "activities/bath/bath_view.h"
 #include "common/globals.h"
 
@@ -10,7 +10,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr auto HideIconAd = "showIconAd 0 1024 0 0";
 constexpr Vec2 LevelButton{75, 955}, NextButton{285, 955};
 
 class Panel : public SceneTest {
@@ -120,7 +119,7 @@ TEST(IconAdInAnActivity, NeedsABannerAndSitsBelowIt) {
         child.finger.backKey();
         rig.journal().clear();
         child.closeExitPopUp();
-        EXPECT_EQ(rig.journal().times(Journal::Kind::Host, expected).size(), banner > 20 ? 1 : 0);
+        EXPECT_EQ(rig.journal().count(Journal::Kind::Host, expected), banner > 20 ? 1 : 0);
     }
 }
 

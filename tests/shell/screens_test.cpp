@@ -1,5 +1,5 @@
-#include "../activities/scene_test.h"
-#include "../support/scratch_folder.h"
+#include "support/scene_test.h"
+#include "support/scratch_folder.h"
 #include "bridges/vandrel.h"
 #include "common/globals.h"
 #include "engine/label.h"
@@ -14,10 +14,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr auto HideIconAd = "showIconAd 0 1024 0 0";
 
 std::size_t calls(Rig& rig, const std::string& call) {
-    return rig.journal().times(Journal::Kind::Host, call).size();
+    return rig.journal().count(Journal::Kind::Host, call);
 }
 
 Seconds timeToNextScene(Rig& rig) {

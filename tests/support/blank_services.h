@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/stage.h"
-#include "kept_log.h"
+#include "support/kept_log.h"
 
 /// Services that touch nothing outside the test. An image is 100 by 50, unless it is called "big.png".
 class BlankServices final : engine::Renderer, engine::Assets, engine::Audio, engine::Store {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "blank_services.h"
-#include "printers.h"
+#include "support/blank_services.h"
+#include "support/printers.h"
 
 /// A stage on which an empty scene runs.
 class BlankStage : public testing::Test {

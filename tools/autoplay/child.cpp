@@ -21,7 +21,7 @@ void Child::unlockAndOpen(const std::string& image) {
     constexpr auto Watch = "BCS_CM_Popup_1.png";
     constexpr Seconds Debounce = 1.1;
     constexpr int MostTaps = 5;
-    const auto opened = [count = stage().sceneCount()] { return stage().sceneCount() != count; };
+    const auto opened = sceneChange();
     for (int taps = 0; !rig.waitFor(opened, Debounce); ++taps) {
         if (taps == MostTaps) throw Stuck(image + " does not open");
         finger.tapImage(seen(Watch) != nullptr ? Watch : image);

@@ -32,18 +32,26 @@ void Finger::down(Vec2 point) {
 void Finger::stepToward(Vec2 point) {
     const Vec2 goal = onScreen(point);
     const float distance = (goal - position_).length();
-    putAt(distance <= Reach ? goal : lerp(position_, goal, Reach / distance));
-    rig_.frame();
+    jumpTo(distance <= Reach ? goal : lerp(position_, goal, Reach / distance));
 }
 
 void Finger::slideTo(Vec2 point) {
     while (position_ != onScreen(point)) stepToward(point);
 }
 
-void Finger::rubAt(Vec2 point) {
+void Finger::jumpTo(Vec2 point, int moves) {
+    for (; moves > 0; --moves) {
+        putAt(point);
+        rig_.frame();
+    }
+}
+
+void Finger::rubAt(Vec2 point, int moves) {
     constexpr float Radius = 12;
+    for (; moves > 0; --moves) {
     circling_ += radians(30);
     stepToward(onScreen(point) + Vec2{std::cos(circling_), std::sin(circling_)} * Radius);
+    }
 }
 
 void Finger::up() {
@@ -54,6 +62,12 @@ void Finger::up() {
 void Finger::tap(Vec2 point) {
     down(point);
     up();
+}
+
+void Finger::drag(Vec2 from, Vec2 to) {
+down(from);
+slideTo(to);
+up();
 }
 
 void Finger::tapImage(const std::string& image) {

@@ -17,11 +17,14 @@ public:
     void stepToward(Vec2 point);
     /// As many moves as it takes.
     void slideTo(Vec2 point);
-    /// One move of a small circling about the point, or toward it from afar.
-    void rubAt(Vec2 point);
+    /// Straight to the point, touching nothing on the way. Further moves are made on the spot.
+    void jumpTo(Vec2 point, int moves = 1);
+    /// Moves of a small circling about the point, or toward it from afar.
+    void rubAt(Vec2 point, int moves = 1);
     void up();
 
     void tap(Vec2 point);
+void drag(Vec2 from, Vec2 to);
     /// Waits for a sprite with this image to come into sight, and taps its middle.
     void tapImage(const std::string& image);
     void backKey();

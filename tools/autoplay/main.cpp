@@ -19,10 +19,11 @@ constexpr auto Usage = R"(usage: autoplay SCENE [options]
   --seed N          the same seed gives the same run
   --banner PX       the top banner's height
   --shots DIR       saves a picture at each waiting step and once a second between them
-  --script FILE     plays its lines: tap X Y, down X Y, move X Y, up, back, wait SECONDS, shot NAME
+  --script FILE     plays its lines: tap X Y, down X Y, move X Y, up, back, wait SECONDS, shot NAME (needs --shots)
   --monkey SECONDS  first makes random touches for that long
   --let-go          lets go too early once at every holding step
   --interrupt       opens and closes the exit pop-up at every waiting step
+  --follow-hand     does just what the hint hand shows, and fails where that is not enough
   --bench           draws and times every frame
 )";
 
@@ -35,13 +36,9 @@ struct Request {
     bool bench = false;
 };
 
-Request parse(std::span<char*> words) {
-    const auto next = [&] {
-        if (words.empty()) throw std::invalid_argument("an argument is missing");
-        return std::string(std::exchange(words, words.subspan(1)).front());
-    };
-    Request request{.screen = next()};
-    const std::map<std::string, Closure> options{
+/// What each option does to the request. `next` gives the option's argument.
+std::map<std::string, Closure> optionsOf(Request& request, const std::function<std::string()>& next) {
+    return {
         {"--character", [&] { request.rig.character = std::stoi(next()); }},
         {"--seed", [&] { request.rig.seed = static_cast<std::uint32_t>(std::stoul(next())); }},
         {"--banner", [&] { request.rig.banner = std::stoi(next()); }},
@@ -50,8 +47,18 @@ Request parse(std::span<char*> words) {
         {"--monkey", [&] { request.monkey = std::stod(next()); }},
         {"--let-go", [&] { request.habits.letsGo = true; }},
         {"--interrupt", [&] { request.habits.interrupts = true; }},
+        {"--follow-hand", [&] { request.habits.followsHand = true; }},
         {"--bench", [&] { request.bench = true; }},
     };
+}
+
+Request parse(std::span<char*> words) {
+    const std::function<std::string()> next = [&] {
+        if (words.empty()) throw std::invalid_argument("an argument is missing");
+        return std::string(std::exchange(words, words.subspan(1)).front());
+    };
+    Request request{.screen = next()};
+    const auto options = optionsOf(request, next);
     while (!words.empty()) {
         const std::string option = next();
         if (!options.contains(option)) throw std::invalid_argument("there is no option " + option);
@@ -63,7 +70,7 @@ Request parse(std::span<char*> words) {
     return request;
 }
 
-void play(Rig& rig, const Request& request, std::optional<Camera>& camera) {
+void play(Rig& rig, const Request& request, Camera* camera) {
     Child child(rig, request.habits);
     openScreen(rig, request.screen);
     if (request.monkey > 0) monkeyAround(child, request.screen, request.monkey, request.rig.seed);
@@ -74,9 +81,7 @@ void play(Rig& rig, const Request& request, std::optional<Camera>& camera) {
     }
     std::ifstream script(request.script);
     if (!script) throw std::invalid_argument("cannot read " + request.script);
-    playScript(rig, script, [&](const std::string& name) {
-        if (camera) camera->save(name);
-    });
+    playScript(rig, script, camera);
 }
 
 int run(const Request& request) {
@@ -86,7 +91,7 @@ int run(const Request& request) {
     std::optional<Bench> bench;
     if (request.bench) bench.emplace(rig);
 
-    play(rig, request, camera);
+    play(rig, request, camera ? &*camera : nullptr);
     if (bench) bench->report(std::cout);
     return rig.journal().texts(Journal::Kind::Missing).empty() ? 0 : 1;
 }

@@ -86,9 +86,9 @@ private:
 
 /// A loop that outlives its scene would play for ever.
 void passFrame(Rig& rig, const std::string& screen) {
-    const int count = stage().sceneCount();
+    const auto left = sceneChange();
     rig.frame();
-    if (stage().sceneCount() == count) return;
+    if (!left()) return;
     if (const auto loops = rig.audio().loops(); !loops.empty()) throw Stuck(loops.front() + " outlives its scene");
     if (rig.screenName() != screen) openScreen(rig, screen);
 }

@@ -11,13 +11,13 @@ constexpr Seconds Celebration = 2;
 /// Returns whether the screen is still there, showing Next.
 bool playRunningScreen(Child& child) {
     const Player& player = playerOf(child.rig.screenName());
-    const int count = stage().sceneCount();
+    const auto left = sceneChange();
     player.play(child);
     child.finished.insert(player.screen);
     if (const auto loops = child.rig.audio().loops(); !loops.empty()) {
         throw Stuck(player.screen + " leaves " + loops.front() + " playing");
     }
-    if (stage().sceneCount() != count) return false;
+    if (left()) return false;
     child.rig.wait(Celebration);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "activities/toolkit/care_scene.h"
+#include "autoplay/sight.h"
 #include "bridges/vandrel.h"
 #include "common/globals.h"
 
@@ -108,7 +109,7 @@ void Rig::waitUntil(const std::function<bool()>& condition, const std::string& w
 }
 
 void Rig::waitForNextScene() {
-    waitUntil([count = stage().sceneCount()] { return stage().sceneCount() != count; }, "the next scene");
+    waitUntil(sceneChange(), "the next scene");
 }
 
 std::string Rig::screenName() const {

@@ -19,23 +19,24 @@ Vec2 nextPoint(std::istream& words) {
     return {next<float>(words), next<float>(words)};
 }
 
+void takeShot(Camera* camera, const std::string& name) {
+    if (camera == nullptr) throw std::invalid_argument("the script's \"shot " + name + "\" needs --shots DIR");
+    camera->save(name);
+}
+
 }  // namespace
 
-void playScript(Rig& rig, std::istream& script, const std::function<void(const std::string& name)>& takeShot) {
+void playScript(Rig& rig, std::istream& script, Camera* camera) {
     Finger finger(rig);
     std::istringstream words;
     const std::map<std::string, Closure> commands{
         {"tap", [&] { finger.tap(nextPoint(words)); }},
         {"down", [&] { finger.down(nextPoint(words)); }},
-        {"move",
-         [&] {
-             finger.putAt(nextPoint(words));
-             rig.frame();
-         }},
+        {"move", [&] { finger.jumpTo(nextPoint(words)); }},
         {"up", [&] { finger.up(); }},
         {"back", [&] { finger.backKey(); }},
         {"wait", [&] { rig.wait(next<Seconds>(words)); }},
-        {"shot", [&] { takeShot(next<std::string>(words)); }},
+        {"shot", [&] { takeShot(camera, next<std::string>(words)); }},
     };
     for (std::string line; std::getline(script, line);) {
         words = std::istringstream(line);

@@ -22,6 +22,12 @@ std::vector<Node*> allNodes() {
     return nodes;
 }
 
+std::vector<Sprite*> spritesNamed(const std::string& beginning) {
+    auto sprites = all<Sprite>();
+    std::erase_if(sprites, [&](const Sprite* sprite) { return !sprite->image().starts_with(beginning); });
+    return sprites;
+}
+
 std::vector<Sprite*> spritesInSight(const std::string& image) {
     auto sprites = all<Sprite>();
     std::erase_if(sprites, [&](const Sprite* sprite) { return sprite->image() != image || !inSight(*sprite); });
@@ -37,6 +43,10 @@ bool flying(const std::string& description) {
     return std::ranges::any_of(all<Particles>(), [&](const Particles* particles) {
         return particles->description() == description && particles->shown() && particles->count() > 0;
     });
+}
+
+std::function<bool()> sceneChange() {
+    return [count = stage().sceneCount()] { return stage().sceneCount() != count; };
 }
 
 }  // namespace autoplay

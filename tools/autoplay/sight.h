@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,16 @@ std::vector<T*> all() {
     return found;
 }
 
+/// In sight or not: the sprites whose image's name begins like this.
+std::vector<Sprite*> spritesNamed(const std::string& beginning);
 /// The sprites in sight that show this image.
 std::vector<Sprite*> spritesInSight(const std::string& image);
 /// The first of them, or null.
 Sprite* seen(const std::string& image);
 /// Whether particles of this description are flying.
 bool flying(const std::string& description);
+
+/// A condition that holds once another scene has taken the running one's place.
+std::function<bool()> sceneChange();
 
 }  // namespace autoplay

@@ -45,9 +45,7 @@ bool JournalAudio::stopped(const std::string& file) const {
 }
 
 void ScriptedHost::tell(Class /*owner*/, const std::string& method, const std::vector<int>& arguments) {
-    std::string call = method;
-    for (const int argument : arguments) call += ' ' + std::to_string(argument);
-    journal_.record(Journal::Kind::Host, call);
+    journal_.record(Journal::Kind::Host, game::describeCall(method, arguments));
     if (method == "RewardVideoAD" && script.rewardsVideos)
         game::Vandrel::postRewardNews(game::Vandrel::RewardNews::Earned);
 }

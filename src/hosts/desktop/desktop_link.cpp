@@ -9,9 +9,7 @@ void DesktopLink::tell(Class /*owner*/, const std::string& method, const std::ve
         game::Vandrel::postRewardNews(game::Vandrel::RewardNews::Earned);
         return;
     }
-    std::string call = method;
-    for (const int argument : arguments) call += ' ' + std::to_string(argument);
-    log_.line("host", call);
+    log_.line("host", game::describeCall(method, arguments));
 }
 
 std::string DesktopLink::ask(Class /*owner*/, const std::string& method) {

@@ -1,6 +1,6 @@
 #include "hosts/desktop/controls.h"
 
-#include "../../support/blank_stage.h"
+#include "support/blank_stage.h"
 
 namespace desktop {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include "../../support/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace desktop {
 namespace {

@@ -1,29 +1,11 @@
 #include "autoplay/players/care.h"
 
+#include "autoplay/players/hand.h"
+
 namespace autoplay {
 namespace {
 
 constexpr Seconds LongestDrag = 5;
-constexpr Seconds HintRound = 2.1;  // Every motion of the hand has come round by then.
-
-[[noreturn]] void giveUp(const Rig& rig, int step, const std::string& why) {
-    throw Stuck(rig.screenName() + ", step " + std::to_string(step) + ": " + why);
-}
-
-Vec2 whereToPress(Rig& rig) {
-    const Sprite& hand = rig.screen<CareScene>()->hintHand();
-    const auto awaited = stepsOf(rig).awaited();
-    if (!hand.busy()) return boxOf(handleOf(awaited.front())).centre();
-
-    const auto fingertip = [&] { return rig.layer().toWorld().apply(hand.position() + Hints::Fingertip); };
-    const auto pointsAtSomething = [&] {
-        return hand.opacity() > 0 && DesignFrame.contains(fingertip()) &&
-               std::ranges::any_of(awaited,
-                                   [&](const Gesture& each) { return boxOf(handleOf(each)).contains(fingertip()); });
-    };
-    if (!rig.waitFor(pointsAtSomething, HintRound)) giveUp(rig, stepsOf(rig).StepNo(), "the hand points at nothing");
-    return fingertip();
-}
 
 void letGoEarly(Child& child) {
     const StepMachine& steps = stepsOf(child.rig);
@@ -47,6 +29,10 @@ void letGoEarly(Child& child) {
 
 }  // namespace
 
+void giveUp(const Rig& rig, int step, const std::string& why) {
+    throw Stuck(rig.screenName() + ", step " + std::to_string(step) + ": " + why);
+}
+
 const StepMachine& stepsOf(const Rig& rig) {
     return rig.screen<CareScene>()->stepMachine();
 }
@@ -60,15 +46,16 @@ Vec2 aimOf(const Rig& rig, const Gesture& gesture) {
 }
 
 bool waitForStep(Rig& rig) {
-    const auto ended = [&, count = stage().sceneCount()] {
-        return stage().sceneCount() != count || inSight(rig.screen<CareScene>()->panel().nextButton());
+    const auto ended = [&, replaced = sceneChange()] {
+        return replaced() || inSight(rig.screen<CareScene>()->panel().nextButton());
     };
     rig.waitUntil([&] { return ended() || !stepsOf(rig).TouchLock(); }, "a step");
     return !ended();
 }
 
 void beginGesture(Child& child) {
-    child.finger.down(whereToPress(child.rig));
+    Rig& rig = child.rig;
+    child.finger.down(handOf(rig).busy() ? waitForPointing(rig) : boxOf(handleOf(stepsOf(rig).awaited().front())).centre());
 }
 
 void finishGesture(Child& child) {
@@ -91,7 +78,7 @@ void finishGesture(Child& child) {
 
 void playStep(Child& child) {
     child.pauseAtStep();
-    beginGesture(child);
+child.habits.followsHand ? followHand(child) : beginGesture(child);
     if (child.habits.letsGo) letGoEarly(child);
     finishGesture(child);
 }

@@ -22,6 +22,9 @@ void playUpTo(Child& child, StepNumber step);
 
 void playCareScene(Child& child);
 
+/// Throws Stuck.
+[[noreturn]] void giveUp(const Rig& rig, int step, const std::string& why);
+
 /// The running care scene's.
 const StepMachine& stepsOf(const Rig& rig);
 /// Where the finger must be for the tool in hand to work.

@@ -8,8 +8,7 @@ namespace autoplay {
 void chooseSticker(Child& child, int sticker) {
     constexpr int MostSwipes = 5;
     const std::string image = numbered("DCM_Thumb_%d.png", sticker);
-    const auto buttons = all<Button>();
-    const Button& button = **std::ranges::find(buttons, image, &Button::image);
+    const Sprite& button = *spritesNamed(image).front();
     const Rect window = boxOf(*all<ScrollView>().front());
 
     for (int swipes = 0; !window.contains(positionOf(button)); ++swipes) {

@@ -36,7 +36,7 @@ int nextGuess(const std::set<int>& known) {
 
 /// Returns false if the scene ends first.
 bool waitForTurn(Rig& rig) {
-    const auto ended = [count = stage().sceneCount()] { return stage().sceneCount() != count; };
+    const auto ended = sceneChange();
     rig.waitUntil([&] { return ended() || !rig.screen<learning::MemoryMatch>()->TouchLock(); }, "a turn");
     return !ended();
 }
@@ -44,13 +44,12 @@ bool waitForTurn(Rig& rig) {
 }  // namespace
 
 const Sprite& toy(int number) {
-    const auto sprites = all<Sprite>();
-    return **std::ranges::find(sprites, numbered("LMM_TOY_%d.png", number), &Sprite::image);
+    return *spritesNamed(numbered("LMM_TOY_%d.png", number)).front();
 }
 
 bool isCovered(int number) {
-    return std::ranges::any_of(all<Sprite>(), [place = toy(number).position()](const Sprite* box) {
-        return box->image().starts_with("LMM_Box_") && (box->position() - place).length() < 5;
+    return std::ranges::any_of(spritesNamed("LMM_Box_"), [place = toy(number).position()](const Sprite* box) {
+        return  (box->position() - place).length() < 5;
     });
 }
 

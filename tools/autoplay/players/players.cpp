@@ -33,21 +33,22 @@ const std::vector<Player>& players() {
         {"CharacterSelectionScreen", CharacterSelectionScreen::createScene, playCharacterSelection},
         {"LevelScreen", LevelScreen::createScene, playLevelScreen},
         {"LoadingScreen_Complete", LoadingScreen_Complete::createScene, waitOut},
+
         {"TeethCleaning", teeth::TeethCleaning::createScene, playCareScene, 1},
         {"ToiletView", potty::ToiletView::createScene, playCareScene, 2},
         {"BathView", bath::BathView::createScene, playCareScene, 3},
         {"EatingView", feeding::EatingView::createScene, playCareScene, 4},
-        {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
-        {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
+        {"DressupView", dressup::DressupView::createScene, playDressup, 5},
         {"LearningActivity", learning::LearningActivity::createScene, playLearningHub, 6},
         {"ColorMatching", learning::ColorMatching::createScene, playCareScene, 6},
         {"ConnectAlphabet", learning::ConnectAlphabet::createScene, playCareScene, 6},
         {"JigsawPuzzle", learning::JigsawPuzzle::createScene, playCareScene, 6},
         {"MemoryMatch", learning::MemoryMatch::createScene, playMemoryMatch, 6},
-        {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
-        {"DressupView", dressup::DressupView::createScene, playDressup, 5},
         {"SleepingView", bedtime::SleepingView::createScene, playCareScene, 7},
         {"CastleView", beach::CastleView::createScene, playCareScene, 8},
+        {"ColouringPages_Selection", colouring::ColouringPages_Selection::createScene, playPageSelection, 9},
+        {"ColouringPages", colouring::ColouringPages::createScene, playPainting, 9},
+        {"DoctorView", doctor::DoctorView::createScene, playDoctor, 10},
     };
     return table;
 }
@@ -59,12 +60,10 @@ const Player& playerOf(const std::string& screen) {
 }
 
 const Player* nextLevelFor(const Child& child) {
-    const Player* next = nullptr;
     for (const Player& player : players()) {
-        if (player.level == 0 || child.finished.contains(player.screen)) continue;
-        if (next == nullptr || player.level < next->level) next = &player;
+        if (player.level > 0 && !child.finished.contains(player.screen)) return &player;
     }
-    return next;
+    return nullptr;
 }
 
 }  // namespace autoplay

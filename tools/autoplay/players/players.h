@@ -18,6 +18,7 @@ struct Player {
     int level = 0;
 };
 
+/// The shell's screens, then the activities' in the order of their level entries.
 const std::vector<Player>& players();
 /// Throws std::invalid_argument if there is none.
 const Player& playerOf(const std::string& screen);
