@@ -9,6 +9,7 @@
 #include "autoplay/playthrough.h"
 #include "autoplay/script.h"
 #include "common/globals.h"
+#include "platform/memory.h"
 
 namespace autoplay {
 namespace {
@@ -100,6 +101,7 @@ int run(const Request& request) {
 }  // namespace autoplay
 
 int main(int argc, char** argv) {
+    platform::releaseLargeBlocksWhenFreed();
     try {
         return autoplay::run(autoplay::parse(std::span(argv, argc).subspan(1)));
     } catch (const std::invalid_argument& error) {

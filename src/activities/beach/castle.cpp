@@ -39,7 +39,7 @@ void CastleView::chooseDesign(int number) {
     Sprite& card = *CastleDesign[Design - 1];
     card.stopActions();
     card.run(Sequence(ScaleTo(0.2, 0.9), ScaleTo(0.2, 1.1), BackOut(ScaleTo(0.2, 1)), Delay(0.5),
-                      thenCome(Arrival::ChosenDesign)));
+                      thenCome(Arrival::DesignsLeave)));
     burstAt(card.position());
 }
 

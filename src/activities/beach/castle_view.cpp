@@ -22,7 +22,7 @@ void CastleView::ToolCome(Arrival kind, Seconds delay) {
         case Arrival::ShovelAndBucket: return bringShovelAndBucket(delay);
         case Arrival::Roller:          return slideIn(RollerThumb, FromLeft, delay, [this] { awaitRoller(); });
         case Arrival::Designs:         return offerDesigns(delay);
-        case Arrival::ChosenDesign:    return takeDesignsAway(delay);
+        case Arrival::DesignsLeave:    return takeDesignsAway(delay);
         case Arrival::Parts:           return bringParts(delay);
         case Arrival::Baby:            return bringBaby(delay);
         case Arrival::Swatter:         return slideIn(SwatterThumb, FromRight, delay, [this] { awaitSwatter(); });

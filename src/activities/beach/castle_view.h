@@ -20,7 +20,7 @@ enum class Step {
     Bandage = 30,
 };
 
-enum class Arrival { Bins = 1, ShovelAndBucket, Roller, Designs, ChosenDesign, Parts, Baby, Swatter, Napkin, Bandage };
+enum class Arrival { Bins = 1, ShovelAndBucket, Roller, Designs, DesignsLeave, Parts, Baby, Swatter, Napkin, Bandage };
 
 enum class Departure { Bins = 1, ShovelAndBucket, Roller, Parts, Spray, Swatter, Napkin, Bandage };
 
@@ -71,7 +71,7 @@ private:
     void bringBins(Seconds delay);
     void awaitLitter();
     [[nodiscard]] Drag sorting(const Piece& piece);
-    void dropOnTheWay(const Piece& piece);
+    void letGoOf(const Piece& piece);
     void throwAway(const Piece& piece);
     void afterSorting();
     void takeBinsAway(Seconds delay);

@@ -21,11 +21,11 @@ Drag CastleView::sorting(const Piece& piece) {
             .targets = piece.bin->Front,
             .hint = hintBetween(first.Litter, first.bin->Front, IntoContainer),
             .onPick = [this] { stopSparkling(); },
-            .onRelease = [this, piece] { dropOnTheWay(piece); },
+            .onRelease = [this, piece] { letGoOf(piece); },
             .onDrop = [this, piece] { throwAway(piece); }};
 }
 
-void CastleView::dropOnTheWay(const Piece& piece) {
+void CastleView::letGoOf(const Piece& piece) {
     const Dustbin& wrongBin = piece.bin == &foodBin_ ? recyclingBin_ : foodBin_;
     if (steps.overlap(*piece.Litter, *wrongBin.Front)) WrongItemPut_Sound();
     sparkleIn(3);

@@ -25,6 +25,7 @@ void CastleView::addSand() {
 }
 
 void CastleView::addBinsAndLitter() {
+    // In spite of its name, a bin's "Front" picture is the one that is drawn behind.
     const auto addBin = [this](int number, Vec2 place, Vec2 mouth) {
         return Dustbin{{addSprite(numbered("BCM_DustbinFront_%d.png", number), place - FromLeft),
                         addSprite(numbered("BCM_Dustbin_%d.png", number), place - FromLeft)},

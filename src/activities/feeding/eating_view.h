@@ -101,7 +101,7 @@ private:
     void offerPlate(const Plate& plate, Seconds delay, Departure departure);
     void emptyPlate(const Plate& plate, Departure departure);
     void offerMixerLid();
-    void awaitMixerButton(Step step, const std::string& pressedImage, const Action& then);
+    void awaitMixerButton(Step step, const Action& press);
     void offerMixerOn();
     void MixtureAction();
     void offerMixerOff();

@@ -145,7 +145,7 @@ void EatingView::uncoverSalad(Seconds delay) {
 }
 
 void EatingView::serveSalad(Seconds delay) {
-    salad.SaladBowl->run(Sequence(Delay(delay), Play(ToolCome_Sound), BackOut(MoveTo(1, {384, 165}))));
+    slideAll(salad.SaladBowl, BackOut(MoveTo(1, {384, 165})), delay);
     slideIn(salad.SaladSpoon, FromRight, delay + 1, [this] {
         serve({.dipStep = Step::DipSalad,
                .feedStep = Step::FeedSalad,

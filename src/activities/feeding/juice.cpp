@@ -74,17 +74,17 @@ void EatingView::offerMixerLid() {
                                                           [this] { offerMixerOn(); }))});
 }
 
-void EatingView::awaitMixerButton(Step step, const std::string& pressedImage, const Action& then) {
+void EatingView::awaitMixerButton(Step step, const Action& press) {
     await(Tap{.step = step,
               .target = DropMarker,
               .hint = tapHintAt(juice.MixerButton, {32, -10}),
-              .onTap = startOn(juice.MixerButton,
-                               Sequence(Play("EV_mixure_start.mp3"), SetImage(pressedImage), thenBurstOnIt(), then))});
+              .onTap = startOn(juice.MixerButton, Sequence(Play("EV_mixure_start.mp3"), press))});
 }
 
 void EatingView::offerMixerOn() {
     markButton(juice.MixerButton, 4);
-    awaitMixerButton(Step::MixerOn, "Button2_EM.png", Sequence([this] { MixtureAction(); }, squashPulse()));
+    awaitMixerButton(Step::MixerOn,
+                     Sequence([this] { MixtureAction(); }, SetImage("Button2_EM.png"), thenBurstOnIt(), squashPulse()));
 }
 
 void EatingView::MixtureAction() {
@@ -94,7 +94,8 @@ void EatingView::MixtureAction() {
 }
 
 void EatingView::offerMixerOff() {
-    awaitMixerButton(Step::MixerOff, "Button1_EM.png", Sequence(squashPulse(), [this] { GlassFillAction(); }));
+    awaitMixerButton(Step::MixerOff, Sequence(SetImage("Button1_EM.png"), thenBurstOnIt(), squashPulse(),
+                                              [this] { GlassFillAction(); }));
 }
 
 void EatingView::GlassFillAction() {

@@ -16,11 +16,6 @@ void raiseAbove(const Node* lower, const Nodes& nodes) {
     for (Node* node : nodes) node->setZOrder(lower->zOrder() + 1);
 }
 
-void moveBowl(const Omelette& omelette, Vec2 to, Seconds delay) {
-    runOnAll(omelette.bowl(), Sequence(Delay(delay), BackIn(MoveTo(1, to))));
-    omelette.EggBowl->run(Sequence(Delay(delay), Play(ToolCome_Sound)));
-}
-
 }  // namespace
 
 // Cooking.
@@ -126,7 +121,7 @@ void EatingView::finishEggStirring() {
 
 void EatingView::takeSpoonAway(Seconds delay) {
     slideOut(omelette.Spoon.Thumb, FromRight, delay, thenCome(Arrival::Oven, 1));
-    moveBowl(omelette, BesideOven, delay + 1);
+    slideAll(omelette.bowl(), BackIn(MoveTo(1, BesideOven)), delay + 1);
 }
 
 // Baking.
@@ -222,7 +217,7 @@ void EatingView::offerBakedBowl() {
 
 void EatingView::takeOvenAway(Seconds delay) {
     slideAllOut(oven.parts(), FromLeft, delay, thenCome(Arrival::OmeletteSpoon, 1));
-    moveBowl(omelette, {384, 165}, delay + 1);
+    slideAll(omelette.bowl(), BackIn(MoveTo(1, {384, 165})), delay + 1);
 }
 
 void EatingView::serveOmelette(Seconds delay) {

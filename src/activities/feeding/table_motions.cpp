@@ -3,17 +3,17 @@
 namespace game::feeding {
 namespace {
 
-void slideAll(const Nodes& things, const Tween& slide, Seconds delay, const Closure& then) {
-    moveAll(things, Sequence(Delay(delay), slide), then);
-    things.front()->run(Sequence(Delay(delay), Play(ToolCome_Sound)));
-}
-
 float confine(float value, const Leeway& leeway) {
     if (value < leeway.low) return leeway.whenBelow;
     return value > leeway.high ? leeway.whenAbove : value;
 }
 
 }  // namespace
+
+void slideAll(const Nodes& things, const Tween& slide, Seconds delay, const Closure& then) {
+    moveAll(things, Sequence(Delay(delay), slide), then);
+    things.front()->run(Sequence(Delay(delay), Play(ToolCome_Sound)));
+}
 
 void slideAllIn(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then) {
     slideAll(things, arrive(wayIn), delay, then);

@@ -8,6 +8,7 @@
 namespace game::feeding {
 
 /// Several things slide as one, with one sound.
+void slideAll(const Nodes& things, const Tween& slide, Seconds delay, const Closure& then = {});
 void slideAllIn(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then = {});
 void slideAllOut(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then = {});
 /// Several things do the same. `then` follows once, when all are done.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "hosts/desktop/desktop_host.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void returnImageMemory() {
 }  // namespace
 
 int main() {
+    platform::releaseLargeBlocksWhenFreed();
     returnImageMemory();
     try {
         desktop::DesktopHost(platform::findAssetFolder()).run();
