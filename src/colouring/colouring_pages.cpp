@@ -6,18 +6,21 @@
 #include "colouring/colouring_pages_selection.h"
 #include "common/globals.h"
 #include "engine/clipping_node.h"
+#include "shell/furniture.h"
 
 namespace game::colouring {
 namespace {
 
-constexpr auto Palette = std::to_array<Color>({{134, 65, 255},
-                                               {252, 178, 50},
-                                               {68, 217, 61},
-                                               {104, 192, 254},
-                                               {239, 54, 137},
-                                               {82, 34, 230},
-                                               {255, 90, 14},
-                                               {250, 72, 43}});
+constexpr std::array<Color, 8> Palette{{
+    {134, 65, 255},
+    {252, 178, 50},
+    {68, 217, 61},
+    {104, 192, 254},
+    {239, 54, 137},
+    {82, 34, 230},
+    {255, 90, 14},
+    {250, 72, 43},
+}};
 constexpr Color EraserWhite{255, 255, 255};
 constexpr std::array<float, 3> BrushRadii{10, 20, 30};
 
@@ -27,11 +30,6 @@ constexpr Vec2 SizeButtonPoints[]{{720, 20}, {720, 70}, {720, 130}};
 constexpr float ChipRow = 92;
 constexpr float ChipRise = 15;
 constexpr Seconds ChipRiseTime = 0.2;
-
-/// A button that is still moving does not respond.
-bool pressed(const Node* button, const Touch& touch) {
-    return button->isUnder(touch) && !button->busy();
-}
 
 std::optional<std::size_t> firstPressed(const Sprites& buttons, const Touch& touch) {
     const auto button = std::ranges::find_if(buttons, [&](const Node* each) { return pressed(each, touch); });
@@ -50,8 +48,7 @@ void ColouringPages::init() {
     addPage();
     addBar();
     BrushMarker = addMarker(*this, Parking);
-    PageNext_Btn = addSprite("QZC_Next.png", Parking);
-    PageNext_Btn->run(pulseLoop(1.1));
+    PageNext_Btn = addNextButton(*this);
 
     TouchListener listener = onTouchDown(Claim::Swallow, [this](const Touch& touch) { onTouchBegan(touch); });
     listener.moved = [this](const Touch& touch) { onTouchMoved(touch); };
@@ -97,7 +94,7 @@ void ColouringPages::onTouchMoved(const Touch& touch) {
     BrushMarker->setPosition(StrokeCur);
     if (BrushMarker->boundingBox().overlaps(PageMask->boundingBox())) {
         paintSound_.keepPlaying({"SC_color_paint.mp3", 0.65});
-        PageNext_Btn->setPosition({285, 955});
+        PageNext_Btn->setPosition(NextButtonPlace);
     }
     PaintCanvas->addSegment(fromWorld(touch.previous), StrokeCur, BrushRadius,
                             mode_ == Mode::Paint ? SelectedColour : EraserWhite);
@@ -148,7 +145,7 @@ void ColouringPages::lowerChips() const {
 
 void ColouringPages::finishPage() {
     TouchLock = true;
-    playSound("button_touch.mp3");
+    playSound(Tap_Sound);
     PageNext_Btn->setPosition(Parking);
 
     runOnAll(ColourChip, leaveBy({0, -500}));

@@ -56,7 +56,7 @@ void ColouringPages_Selection::onTouchesBegan(const Touch& touch) {
 
 void ColouringPages_Selection::choose(const Page& page) {
     SubLevelScreen_No = page.number;
-    playSound("magical_sound_5.mp3");
+    playSound(Pick_Sound);
     if (page.lock.locked()) return VideoPopup->open({});
     OpenBurst.playOver(*page.PageThumb);
     page.PageThumb->run(Sequence(pressFeedback(), openScreen<ColouringPages>));

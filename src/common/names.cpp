@@ -9,6 +9,10 @@ std::string numbered(std::string pattern, int number) {
     return pattern;
 }
 
+std::string numbered(const std::string& pattern, int first, int second) {
+    return numbered(numbered(pattern, first), second);
+}
+
 std::vector<std::string> series(const std::string& pattern, int count) {
     std::vector<std::string> names;
     for (int number = 1; number <= count; ++number) names.push_back(numbered(pattern, number));

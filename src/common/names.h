@@ -8,6 +8,8 @@ namespace game {
 
 /// The pattern with its first "%d" replaced.
 std::string numbered(std::string pattern, int number);
+/// The pattern with its first two replaced.
+std::string numbered(const std::string& pattern, int first, int second);
 /// The pattern with each number from 1 to `count`.
 std::vector<std::string> series(const std::string& pattern, int count);
 /// The pattern with the chosen baby's number.

@@ -15,4 +15,8 @@ inline constexpr Vec2 ScreenCentre = DesignSize.centre();
 /// Where nodes wait, far off the screen, while they are not needed.
 inline constexpr Vec2 Parking{10000, 10000};
 
+inline constexpr Look Hidden{.visible = false};
+
+inline constexpr auto Tap_Sound = "button_touch.mp3";
+
 }  // namespace game

@@ -31,6 +31,11 @@ void openScreen() {
     stage().replaceScene(Next::createScene());
 }
 
+/// A button that is still moving does not respond.
+inline bool pressed(const Node* button, const Touch& touch) {
+    return button->isUnder(touch) && !button->busy();
+}
+
 /// For a layer that acts as soon as a finger comes down, and claims every touch.
 inline TouchListener onTouchDown(Claim claim, std::function<void(const Touch&)> handler) {
     return {.began = [claim, handler = std::move(handler)](const Touch& touch) {

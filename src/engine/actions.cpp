@@ -14,10 +14,14 @@ Vec2 hop(float progress, float height, int jumps) {
     return {0, height * 4 * phase * (1 - phase)};
 }
 
+Tween over(Seconds duration, std::function<Tween::Update(Node&)> begin) {
+    return {duration, std::move(begin)};
+}
+
 Tween eased(Tween tween, const std::function<float(float)>& easing) {
-    return {tween.duration, [begin = std::move(tween.begin), easing](Node& node) -> Tween::Update {
-                return [update = begin(node), easing](float t) { update(t >= 1 ? 1 : easing(t)); };
-            }};
+    return over(tween.duration, [begin = std::move(tween.begin), easing](Node& node) -> Tween::Update {
+        return [update = begin(node), easing](float t) { update(t >= 1 ? 1 : easing(t)); };
+    });
 }
 
 constexpr float Overshoot = 1.70158F;
@@ -34,7 +38,7 @@ float inOut(float t, const std::function<float(float)>& easeIn) {
 }  // namespace
 
 Tween Delay(Seconds duration) {
-    return {duration, [](Node&) { return [](float) {}; }};
+    return over(duration, [](Node&) { return [](float) {}; });
 }
 
 Tween MoveTo(Seconds duration, Vec2 point) {
@@ -42,11 +46,11 @@ Tween MoveTo(Seconds duration, Vec2 point) {
 }
 
 Tween JumpTo(Seconds duration, Vec2 point, float height, int jumps) {
-    return {duration, [=](Node& node) {
-                return [=, &node, from = node.position()](float t) {
-                    node.setPosition(lerp(from, point, t) + hop(t, height, jumps));
-                };
-            }};
+    return over(duration, [=](Node& node) {
+        return [=, &node, from = node.position()](float t) {
+            node.setPosition(lerp(from, point, t) + hop(t, height, jumps));
+        };
+    });
 }
 
 Tween MoveBy(Seconds duration, Vec2 offset) {
@@ -54,13 +58,13 @@ Tween MoveBy(Seconds duration, Vec2 offset) {
 }
 
 Tween JumpBy(Seconds duration, Vec2 offset, float height, int jumps) {
-    return {duration, [=](Node& node) {
-                return [=, &node, from = node.position(), last = node.position()](float t) mutable {
-                    from += node.position() - last;
-                    last = from + offset * t + hop(t, height, jumps);
-                    node.setPosition(last);
-                };
-            }};
+    return over(duration, [=](Node& node) {
+        return [=, &node, from = node.position(), last = node.position()](float t) mutable {
+            from += node.position() - last;
+            last = from + offset * t + hop(t, height, jumps);
+            node.setPosition(last);
+        };
+    });
 }
 
 Tween ScaleTo(Seconds duration, float scale) {
@@ -68,39 +72,37 @@ Tween ScaleTo(Seconds duration, float scale) {
 }
 
 Tween ScaleTo(Seconds duration, float scaleX, float scaleY) {
-    return {duration, [to = Vec2{scaleX, scaleY}](Node& node) {
-                return [&node, from = node.scale(), to](float t) { node.setScale(lerp(from, to, t)); };
-            }};
+    return over(duration, [to = Vec2{scaleX, scaleY}](Node& node) {
+        return [&node, from = node.scale(), to](float t) { node.setScale(lerp(from, to, t)); };
+    });
 }
 
 Tween RotateTo(Seconds duration, float degrees) {
-    return {duration, [=](Node& node) {
-                return [=, &node, from = std::fmod(node.rotation(), 360.0F)](float t) {
-                    node.setRotation(std::lerp(from, degrees, t));
-                };
-            }};
+    return over(duration, [=](Node& node) {
+        return [=, &node, from = std::fmod(node.rotation(), 360.0F)](float t) {
+            node.setRotation(std::lerp(from, degrees, t));
+        };
+    });
 }
 
 Tween RotateBy(Seconds duration, float degrees) {
-    return {duration, [=](Node& node) {
-                return [=, &node, from = node.rotation()](float t) { node.setRotation(from + degrees * t); };
-            }};
+    return over(duration, [=](Node& node) {
+        return [=, &node, from = node.rotation()](float t) { node.setRotation(from + degrees * t); };
+    });
 }
 
 Tween YawTo(Seconds duration, float degrees) {
-    return {duration, [=](Node& node) {
-                return [=, &node, from = std::fmod(node.yaw(), 360.0F)](float t) {
-                    node.setYaw(std::lerp(from, degrees, t));
-                };
-            }};
+    return over(duration, [=](Node& node) {
+        return [=, &node, from = std::fmod(node.yaw(), 360.0F)](float t) { node.setYaw(std::lerp(from, degrees, t)); };
+    });
 }
 
 Tween FadeTo(Seconds duration, int opacity) {
-    return {duration, [to = static_cast<float>(opacity)](Node& node) {
-                return [&node, from = static_cast<float>(node.opacity()), to](float t) {
-                    node.setOpacity(static_cast<int>(std::lerp(from, to, t)));
-                };
-            }};
+    return over(duration, [to = static_cast<float>(opacity)](Node& node) {
+        return [&node, from = static_cast<float>(node.opacity()), to](float t) {
+            node.setOpacity(static_cast<int>(std::lerp(from, to, t)));
+        };
+    });
 }
 
 Tween FadeIn(Seconds duration) {
@@ -112,20 +114,20 @@ Tween FadeOut(Seconds duration) {
 }
 
 Tween FillTo(Seconds duration, float percent) {
-    return {duration, [=](Node& node) {
-                auto& bar = dynamic_cast<ProgressBar&>(node);
-                return [=, &bar, from = bar.percent()](float t) { bar.setPercent(std::lerp(from, percent, t)); };
-            }};
+    return over(duration, [=](Node& node) {
+        auto& bar = dynamic_cast<ProgressBar&>(node);
+        return [=, &bar, from = bar.percent()](float t) { bar.setPercent(std::lerp(from, percent, t)); };
+    });
 }
 
 Tween Animate(const std::vector<std::string>& images, Seconds perFrame) {
     for (const auto& image : images) stage().assets().image(image);  // Loaded before they are due.
-    return {perFrame * static_cast<Seconds>(images.size()), [images](Node& node) {
-                return [&sprite = dynamic_cast<Sprite&>(node), images](float t) {
-                    const auto frame = static_cast<std::size_t>(t * static_cast<float>(images.size()));
-                    sprite.setImage(images[std::min(frame, images.size() - 1)]);
-                };
-            }};
+    return over(perFrame * static_cast<Seconds>(images.size()), [images](Node& node) {
+        return [&sprite = dynamic_cast<Sprite&>(node), images](float t) {
+            const auto frame = static_cast<std::size_t>(t * static_cast<float>(images.size()));
+            sprite.setImage(images[std::min(frame, images.size() - 1)]);
+        };
+    });
 }
 
 Action SetImage(const std::string& image) {

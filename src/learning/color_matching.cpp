@@ -35,20 +35,20 @@ void ColorMatching::init() {
 }
 
 void ColorMatching::awaitItem() {
-    std::vector<Gesture> choices;
-    for (const Item item : itemsLeft_) choices.emplace_back(dragOf(item));
-    awaitAny(std::move(choices));
+    awaitAny(itemsLeft_, [&](Item item) { return dragOf(item); });
 }
 
 Drag ColorMatching::dragOf(Item item) {
     Tool tool = itself(item.sprite);
     tool.take = [item] { item.sprite->setZOrder(InHandZ); };
     tool.putBack = [item] { item.sprite->setZOrder(0); };
-    return {.step = Step::PickItem,
-            .tool = tool,
-            .targets = ColourBox[item.colour],
-            .onRelease = [this, item] { refuseWrongBox(item); },
-            .onDrop = [this, item] { dropIntoBox(item); }};
+    return {
+        .step = Step::PickItem,
+        .tool = tool,
+        .targets = ColourBox[item.colour],
+        .onRelease = [this, item] { refuseWrongBox(item); },
+        .onDrop = [this, item] { dropIntoBox(item); },
+    };
 }
 
 /// Its own box would have taken it before it was let go, so any box that it touches is a wrong one.
@@ -62,8 +62,8 @@ void ColorMatching::dropIntoBox(Item item) {
     const Vec2 box = ColourBox[item.colour]->position();
     const Closure cover = [front = BoxFront[item.colour]] { front->setZOrder(CoveringZ); };
     const Action sink = Together(RotateBy(0.8, 360), MoveTo(0.8, box + Vec2{0, -100}), ScaleTo(0.8, 0));
-    item.sprite->run(Sequence(
-        hopTo(box + Vec2{0, 150}), cover, sink, Hide(), [this, item] { BoxAction(item.colour); }, thenBurstAt(box)));
+    const Closure rockBox = [this, item] { BoxAction(item.colour); };
+    item.sprite->run(Sequence(hopTo(box + Vec2{0, 150}), cover, sink, Hide(), rockBox, thenBurstAt(box)));
 }
 
 void ColorMatching::BoxAction(std::size_t colour) {

@@ -28,12 +28,12 @@ void ConnectAlphabet::init() {
     DropMarker->setScale(3);
 
     const Letter& first = lettersLeft_.front();
-    awaitLetter(dragHint(first.Top->position() + Vec2{20, 15}, first.Bottom->position() + Vec2{25, 0}));
+    awaitLetter(dragHint(first.Top, {20, 15}, first.Bottom, {25, 0}));
 }
 
 void ConnectAlphabet::addLetters() {
     for (int number = 1; const int slot : shuffledNumbers(LetterCount)) {
-        stage().log().line("game", numbered(numbered("random_no[%d]=%d", number), slot));
+        stage().log().line("game", numbered("random_no[%d]=%d", number, slot));
         lettersLeft_.push_back({number, addSprite(numbered("LCA_%d.png", number), {Columns[number - 1], TopRow}),
                                 addSprite(numbered("LSA_%d.png", number), {Columns[slot - 1], BottomRow})});
         ++number;
@@ -41,21 +41,21 @@ void ConnectAlphabet::addLetters() {
 }
 
 void ConnectAlphabet::awaitLetter(const Closure& hint) {
-    std::vector<Gesture> choices;
-    for (const Letter letter : lettersLeft_) choices.emplace_back(lineFrom(letter, hint));
-    awaitAny(std::move(choices));
+    awaitAny(lettersLeft_, [&](Letter letter) { return lineFrom(letter, hint); });
 }
 
 /// The card stays where it is: what the finger carries is the unseen end of the band.
 Drag ConnectAlphabet::lineFrom(Letter letter, const Closure& hint) {
-    return {.step = Step::PickLetter,
-            .tool = Tool{.handle = letter.Top, .held = AuxMarker}.heldAt({0, 0}).goingHomeBy(Delay(0.5)),
-            .hint = hint,
-            .dropSounds = {numbered("alphabet_%d.mp3", letter.number)},
-            .onPick = [this, letter] { DropMarker->setPosition(letter.Bottom->position()); },
-            .onMove = [this, letter] { stretchBand(letter); },
-            .onRelease = [this] { Band->clear(); },
-            .onDrop = [this, letter] { join(letter); }};
+    return {
+        .step = Step::PickLetter,
+        .tool = Tool{.handle = letter.Top, .held = AuxMarker}.heldAt({0, 0}).goingHomeBy(Delay(0.5)),
+        .hint = hint,
+        .dropSounds = {numbered("alphabet_%d.mp3", letter.number)},
+        .onPick = [this, letter] { DropMarker->setPosition(letter.Bottom->position()); },
+        .onMove = [this, letter] { stretchBand(letter); },
+        .onRelease = [this] { Band->clear(); },
+        .onDrop = [this, letter] { join(letter); },
+    };
 }
 
 void ConnectAlphabet::stretchBand(Letter letter) {

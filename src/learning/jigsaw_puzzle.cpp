@@ -1,6 +1,7 @@
 #include "learning/jigsaw_puzzle.h"
 
 #include "learning/learning_activity.h"
+#include "shell/furniture.h"
 
 namespace game::learning {
 namespace {
@@ -12,14 +13,13 @@ constexpr auto PieceImage = "LJM_Puzzle_%d_%d.png";
 constexpr auto ThumbImage = "LJM_Puzzle_Thumb_%d_%d.png";
 constexpr int InHandZ = 2;
 
-constexpr Vec2 TrayWayIn{0, 500};
 constexpr Seconds TraySlide = 0.7;
 constexpr std::size_t TraySlots = 3;
 constexpr Vec2 NextSlot{184, 0};
 
 /// Below the screen, all in one row.
 Vec2 thumbStart(int number) {
-    return Vec2{200, 95} - TrayWayIn + NextSlot * static_cast<float>(number - 1);
+    return Vec2{200, 95} - FromJustBelow + NextSlot * static_cast<float>(number - 1);
 }
 
 void arrangePanel(coin_panal& panel) {
@@ -32,10 +32,9 @@ void arrangePanel(coin_panal& panel) {
 JigsawPuzzle::JigsawPuzzle() : Screen({.background = "LJM_BG.png", .arrangePanel = arrangePanel}, {}) {}
 
 void JigsawPuzzle::init() {
-    PieceTray = addSprite("LJM_Panal.png", Vec2{384, 95} - TrayWayIn);
+    PieceTray = addSprite("LJM_Panal.png", Vec2{384, 95} - FromJustBelow);
     addPieces();
-    PuzzleNext_Btn = addSprite("QZC_Next.png", Parking);
-    PuzzleNext_Btn->run(pulseLoop(1.1));
+    PuzzleNext_Btn = addNextButton(*this);
     bringTray();
 }
 
@@ -43,22 +42,21 @@ void JigsawPuzzle::addPieces() {
     for (int number = 1; const Vec2 place : PiecePlaces) {
         Piece piece{.number = number++};
         piece.Ghost = addSprite(imageOf(piece, PieceImage), place, {.opacity = 65, .visible = false});
-        piece.Thumb = addSprite(imageOf(piece, ThumbImage), thumbStart(piece.number), {.visible = false});
+        piece.Thumb = addSprite(imageOf(piece, ThumbImage), thumbStart(piece.number), Hidden);
         piece.Part = addSprite(imageOf(piece, PieceImage), Parking);
         pieces_.push_back(piece);
     }
 }
 
 std::string JigsawPuzzle::imageOf(const Piece& piece, const std::string& pattern) const {
-    return numbered(numbered(pattern, NextBtnCount + 1), piece.number);
+    return numbered(pattern, NextBtnCount + 1, piece.number);
 }
 
 void JigsawPuzzle::bringTray() {
     piecesLeft_ = pieces_;
-    const Tween rise = BackOut(MoveBy(TraySlide, TrayWayIn));
-    for (const Piece& piece : pieces_) piece.Thumb->run(rise);
     for (const Piece& piece : offered()) piece.Thumb->show();
-    PieceTray->run(Sequence(Play(ToolCome_Sound), rise, [this] { awaitPiece(); }));
+    const Nodes tray = both(PieceTray, nodesOf(pieces_, &Piece::Thumb));
+    slide(tray, BackOut(MoveBy(TraySlide, FromJustBelow)), 0, [this] { awaitPiece(); });
 }
 
 std::span<const JigsawPuzzle::Piece> JigsawPuzzle::offered() const {
@@ -66,23 +64,23 @@ std::span<const JigsawPuzzle::Piece> JigsawPuzzle::offered() const {
 }
 
 void JigsawPuzzle::awaitPiece() {
-    std::vector<Gesture> choices;
-    for (const Piece& piece : offered()) choices.emplace_back(dragOf(piece));
-    awaitAny(std::move(choices));
+    awaitAny(offered(), [&](const Piece& piece) { return dragOf(piece); });
 }
 
 /// It is the finger that must reach the ghost, not the piece above it.
 Drag JigsawPuzzle::dragOf(Piece piece) {
-    return {.step = Step::PickPiece,
-            .tool = standingFor(piece.Thumb, piece.Part).probingWith(DropMarker, {0, 0}),
-            .targets = piece.Ghost,
-            .onPick =
-                [piece] {
-                    piece.Ghost->show();
-                    piece.Part->setZOrder(InHandZ);
-                },
-            .onRelease = [piece] { piece.Ghost->hide(); },
-            .onDrop = [this, piece] { place(piece); }};
+    const auto lift = [piece] {
+        piece.Ghost->show();
+        piece.Part->setZOrder(InHandZ);
+    };
+    return {
+        .step = Step::PickPiece,
+        .tool = standingFor(piece.Thumb, piece.Part).probingWith(DropMarker, {0, 0}),
+        .targets = piece.Ghost,
+        .onPick = lift,
+        .onRelease = thenHide(piece.Ghost),
+        .onDrop = [this, piece] { place(piece); },
+    };
 }
 
 void JigsawPuzzle::place(Piece piece) {
@@ -106,7 +104,7 @@ void JigsawPuzzle::PuzzlePartMoveAction(Piece placed) {
 }
 
 void JigsawPuzzle::takeTrayAway() {
-    PieceTray->run(Sequence(Play(ToolCome_Sound), BackIn(MoveBy(TraySlide, -TrayWayIn)), [this] { finishPuzzle(); }));
+    slide(PieceTray, BackIn(MoveBy(TraySlide, -FromJustBelow)), 0, [this] { finishPuzzle(); });
 }
 
 void JigsawPuzzle::finishPuzzle() {
@@ -115,9 +113,11 @@ void JigsawPuzzle::finishPuzzle() {
     if (NextBtnCount == PuzzleCount) return returnTo(LearningActivity::createScene);
 
     PuzzleNext_Btn->setPosition({180, 975});
-    await(Tap{.step = Step::Next, .target = PuzzleNext_Btn, .onTap = [this] {
-                  PuzzleNext_Btn->run(Sequence(pressFeedback(), Park(), [this] { changePuzzle(); }));
-              }});
+    await(Tap{
+        .step = Step::Next,
+        .target = PuzzleNext_Btn,
+        .onTap = startOn(PuzzleNext_Btn, Sequence(pressFeedback(), Park(), [this] { changePuzzle(); })),
+    });
 }
 
 void JigsawPuzzle::changePuzzle() {

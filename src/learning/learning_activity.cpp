@@ -28,10 +28,8 @@ void LearningActivity::onTouchBegan(const Touch& touch) {
         std::ranges::find_if(buttons_, [&](const GameButton& each) { return each.sprite->isUnder(touch); });
     if (chosen_ || button == buttons_.end()) return;
     chosen_ = true;
-    playSound("magical_sound_5.mp3");
-    ChoiceParticle.playOver(*button->sprite);
-    button->sprite->stopActions();
-    button->sprite->run(Sequence(pressFeedback(), button->openGame));
+    playSound(Pick_Sound);
+    ChoiceParticle.press(*button->sprite, button->openGame);
 }
 
 }  // namespace game::learning

@@ -45,7 +45,7 @@ void CharacterSelectionScreen::addBaby(int number, Vec2 position) {
 }
 
 void CharacterSelectionScreen::onTouchBegan(const Touch& touch) {
-    if (Home_Btn->isUnder(touch) && !Home_Btn->busy()) {
+    if (pressed(Home_Btn, touch)) {
         playSound("Tap_Button.mp3");
         Home_Btn->run(Sequence(pressFeedback(), openScreen<MainScreen>));
     }
@@ -58,14 +58,12 @@ void CharacterSelectionScreen::onTouchBegan(const Touch& touch) {
 void CharacterSelectionScreen::choose(const Baby& baby) {
     choosing_ = false;
     CharacterSelection = baby.number;
-    playSound("magical_sound_5.mp3");
+    playSound(Pick_Sound);
     if (baby.lock.locked()) {
         videoOffer_->open([this] { choosing_ = true; });
         return;
     }
-    pickBurst_.playOver(*baby.Char_Btn);
-    baby.Char_Btn->stopActions();
-    baby.Char_Btn->run(Sequence(pressFeedback(), Delay(0.2), openScreen<LevelScreen>));
+    pickBurst_.press(*baby.Char_Btn, Sequence(Delay(0.2), openScreen<LevelScreen>));
 }
 
 void CharacterSelectionScreen::onUserEarnedReward() {

@@ -15,8 +15,7 @@ void coin_panal::init() {
     Level_Btn = addSprite("QZC_Level_Button.png", {75, 955});
     MoreGame_Btn = addSprite("QZC_More-Game.png", {180, 955});
     MoreGame_Btn->run(pulseLoop(1.1));
-    Next_Btn = addSprite("QZC_Next.png", Parking);
-    Next_Btn->run(pulseLoop(1.1));
+    Next_Btn = addNextButton(*this);
     IconAd_Frame = addIconAdFrame(*this, 50);
     placeIconAd();
 
@@ -38,18 +37,18 @@ void coin_panal::placeIconAd() {
 }
 
 void coin_panal::Enter_Next_Btn() {
-    Next_Btn->setPosition({285, 955});
+    Next_Btn->setPosition(NextButtonPlace);
 }
 
 void coin_panal::onTouchesBegan(const Touch& touch) {
-    if (Level_Btn->isUnder(touch) && !Level_Btn->busy()) {
-        playSound("button_touch.mp3");
+    if (pressed(Level_Btn, touch)) {
+        playSound(Tap_Sound);
         Level_Btn->run(Sequence(pressFeedback(), [this] { Replace_Level(); }));
     } else if (MoreGame_Btn->isUnder(touch) && !MoreGame_Guard->busy()) {
-        openMoreGames(*MoreGame_Guard, "button_touch.mp3");
+        openMoreGames(*MoreGame_Guard, Tap_Sound);
     } else if (Next_Btn->isUnder(touch) && !nextTaken_) {
         nextTaken_ = true;
-        playSound("button_touch.mp3");
+        playSound(Tap_Sound);
         Next_Btn->run(Sequence(pressFeedback(), Replace_Next));
     }
 }

@@ -58,7 +58,7 @@ void Exit_PopUp_Ad_View::resumeGame() {
 
 void Exit_PopUp_Ad_View::Yes_touchEvent() {
     stage().audio().stopAllEffects();
-    playSound("button_touch.mp3");
+    playSound(Tap_Sound);
     resumeGame();
     Vandrel::showInterstitialAds();
     Vandrel::hideRectangleBanner();
@@ -67,7 +67,7 @@ void Exit_PopUp_Ad_View::Yes_touchEvent() {
 
 void Exit_PopUp_Ad_View::No_touchEvent() {
     resumeGame();
-    playSound("button_touch.mp3");
+    playSound(Tap_Sound);
     restoreIconAd();
     Vandrel::showBannerAdsTop();
     Vandrel::hideRectangleBanner();
@@ -76,7 +76,7 @@ void Exit_PopUp_Ad_View::No_touchEvent() {
 
 void Exit_PopUp_Ad_View::More_touchEvent() {
     Vandrel::showMoreApps();
-    playSound("button_touch.mp3");
+    playSound(Tap_Sound);
 }
 
 }  // namespace game

@@ -27,6 +27,12 @@ Sprite* addHomeButton(Node& screen) {
     return screen.addSprite("QZM_Home_Button.png", {710, 870});
 }
 
+Sprite* addNextButton(Node& screen) {
+    Sprite* const button = screen.addSprite("QZC_Next.png", Parking);
+    button->run(pulseLoop(1.1));
+    return button;
+}
+
 void openMoreGames(Node& guard, const std::string& sound) {
     if (!debounce(guard, 1)) return;
     playSound(sound);
@@ -44,6 +50,12 @@ PickBurst::PickBurst(Node& screen, const std::string& description, float scale, 
 void PickBurst::playOver(const Node& button) const {
     particles_->setPosition(button.position());
     particles_->restart();
+}
+
+void PickBurst::press(Node& button, const Action& then) const {
+    playOver(button);
+    button.stopActions();
+    button.run(Sequence(pressFeedback(), then));
 }
 
 TextStyle percentStyle(const std::string& font, int size, Color color, TextStyle::Outline outline) {

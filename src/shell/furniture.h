@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/prelude.h"
-#include "engine/label.h"
 
 /// What several of the shell's screens have in common.
 namespace game {
@@ -11,11 +10,16 @@ void clearAdsForMenu();
 
 Sprite* addMenuMoreGamesButton(Node& screen);
 Sprite* addHomeButton(Node& screen);
+/// It is parked until it has somewhere to lead.
+Sprite* addNextButton(Node& screen);
+inline constexpr Vec2 NextButtonPlace{285, 955};
 /// Opens the more-games page, unless `guard` is busy.
 void openMoreGames(Node& guard, const std::string& sound);
 
 /// A title's idle motion: it shrinks and swells, dipping each time.
 Action breatheLoop(Seconds eachWay);
+
+inline constexpr auto Pick_Sound = "magical_sound_5.mp3";
 
 /// Sparkles for the button that was picked.
 class PickBurst {
@@ -24,6 +28,8 @@ public:
     PickBurst(Node& screen, const std::string& description, float scale, Seconds duration);
 
     void playOver(const Node& button) const;
+    /// The same, while the button leaves off its idle motion, swells and settles, and goes on with `then`.
+    void press(Node& button, const Action& then) const;
 
 private:
     Particles* particles_ = nullptr;

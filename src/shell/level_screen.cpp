@@ -62,16 +62,16 @@ void LevelScreen::addLevelButtons() {
 
 void LevelScreen::unlock() {
     InputLock = false;
-    for (int level = 1; Sprite * button : levelButtons_) button->run(squashLoop(level++ * 0.5));
+    for (int level = 1; auto* button : levelButtons_) button->run(squashLoop(level++ * 0.5));
 }
 
 void LevelScreen::onTouchBegan(const Touch& touch) {
-    if (Home_Btn->isUnder(touch) && !Home_Btn->busy()) {
+    if (pressed(Home_Btn, touch)) {
         playSound("starTouch.mp3");
         Home_Btn->run(Sequence(pressFeedback(), openScreen<CharacterSelectionScreen>));
     }
     if (MoreGame_Btn->isUnder(touch)) openMoreGames(*Background, "starTouch.mp3");
-    for (int level = 1; Sprite * button : levelButtons_) {
+    for (int level = 1; auto* button : levelButtons_) {
         if (!InputLock && button->isUnder(touch)) pick(level, *button);
         ++level;
     }
@@ -79,11 +79,9 @@ void LevelScreen::onTouchBegan(const Touch& touch) {
 
 void LevelScreen::pick(int level, Sprite& button) {
     InputLock = true;
-    playSound("magical_sound_5.mp3");
+    playSound(Pick_Sound);
     LEVEL_NO = level;
-    pickBurst_.playOver(button);
-    button.stopActions();
-    button.run(Sequence(pressFeedback(), Delay(0.6), Change_Scene));
+    pickBurst_.press(button, Sequence(Delay(0.6), Change_Scene));
 }
 
 void LevelScreen::Change_Scene() {

@@ -31,10 +31,11 @@ void Loading_Screen::init() {
 }
 
 void Loading_Screen::addBar() {
-    addSprite("Load_progressBar_back.png", {-384, 246})->run(Sequence(BackInOut(MoveTo(0.5, BarPosition)), [this] {
+    const auto start = [this] {
         fillEvery(SlowFill);
         adPoll_.every(1, [this] { AdLoad(); });
-    }));
+    };
+    addSprite("Load_progressBar_back.png", {-384, 246})->run(Sequence(BackInOut(MoveTo(0.5, BarPosition)), start));
     Bar = add(std::make_unique<ProgressBar>("Load_progress_bar.png", ProgressBar::Fill::Rightward), BarPosition);
     Number = add(std::make_unique<Label>("0%", percentStyle("arial.ttf", 40, {255, 0, 0}, {{255, 255, 0}, 5})),
                  {397.39, 45}, {.scale = 0});

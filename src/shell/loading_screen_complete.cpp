@@ -43,14 +43,13 @@ void LoadingScreen_Complete::addProgress() {
     Bar = addBarTo(*frame, "QZLM_Progressbar_2.png", ProgressBar::Fill::Rightward);
 
     const TextStyle style = percentStyle("Marker Felt.ttf", 37, {249, 245, 54}, {{235, 135, 52}, 4});
-    Percent = add(std::make_unique<Label>("0", style), {382, 65}, {.visible = false});
+    Percent = add(std::make_unique<Label>("0", style), {382, 65}, Hidden);
 
-    Loading = addSprite("QZLM_Loading_01.png", {393, 110}, {.visible = false});
+    Loading = addSprite("QZLM_Loading_01.png", {393, 110}, Hidden);
     Loading->run(Sequence(Delay(0.5), Show()));
     Loading->run(RepeatForever(Animate(series("QZLM_Loading_0%d.png", 4), 0.3)));
 
-    addSprite("QZLM_Pro_1.png", {185, 225}, {.visible = false})
-        ->run(Sequence(Delay(1.3), Show(), MoveTo(9, {585, 225})));
+    addSprite("QZLM_Pro_1.png", {185, 225}, Hidden)->run(Sequence(Delay(1.3), Show(), MoveTo(9, {585, 225})));
 }
 
 void LoadingScreen_Complete::onTouchBegan(const Touch& touch) {

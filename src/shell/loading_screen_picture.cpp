@@ -1,4 +1,3 @@
-#include <array>
 
 #include "common/names.h"
 #include "shell/loading_screen.h"
@@ -9,16 +8,10 @@ namespace {
 constexpr int CurtainZ = 12;
 constexpr int EyesZ = 15;  // The eyes blink in the dark, before the curtain goes.
 
-constexpr auto Stars = std::to_array<Vec2>({{383.00, 201.51},
-                                            {365.03, 352.26},
-                                            {380.01, 465.08},
-                                            {424.93, 439.12},
-                                            {357.04, 450.10},
-                                            {331.09, 400.18},
-                                            {299.14, 368.24},
-                                            {403.97, 368.24},
-                                            {489.83, 383.21},
-                                            {331.09, 246.44}});
+constexpr Vec2 Stars[]{
+    {383.00, 201.51}, {365.03, 352.26}, {380.01, 465.08}, {424.93, 439.12}, {357.04, 450.10},
+    {331.09, 400.18}, {299.14, 368.24}, {403.97, 368.24}, {489.83, 383.21}, {331.09, 246.44},
+};
 
 Action blinkTwice() {
     return Sequence(Show(), Delay(0.4), Hide(), Delay(0.4), Show(), Delay(0.4), Hide());
@@ -39,7 +32,7 @@ Action frameLoop(const std::string& pattern, std::initializer_list<int> numbers,
 void Loading_Screen::addBed() {
     addSprite("bg_imagine_LSP.png", ScreenCentre);
     addSprite("black_screen_LSP.png", ScreenCentre, {.z = CurtainZ})->run(Sequence(Delay(1.7), Hide()));
-    addParticles("motin_LSP.plist", {354.05, 910.35}, {.visible = false})->run(Sequence(Delay(1.8), Show()));
+    addParticles("motin_LSP.plist", {354.05, 910.35}, Hidden)->run(Sequence(Delay(1.8), Show()));
     addSprite("kambal_back_path_LSP.png", ScreenCentre);
     addSprite("character_body_LSP.png", ScreenCentre);
 }
@@ -100,9 +93,9 @@ void Loading_Screen::addTitle() {
 }
 
 void Loading_Screen::addSpiders() {
-    addSprite("spider_roop_moregames_button_LSP.png", {102.46, 672.74}, {.visible = false});
+    addSprite("spider_roop_moregames_button_LSP.png", {102.46, 672.74}, Hidden);
     MoreGame_Btn = addSprite("more_games_button__LSP.png", {102.46, 1100});
-    addSprite("spider_roop_LSP.png", {660.55, 666.75}, {.visible = false});
+    addSprite("spider_roop_LSP.png", {660.55, 666.75}, Hidden);
     addSprite("spider_play_button_LSP.png", {660.55, 1100});
 }
 

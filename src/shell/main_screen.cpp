@@ -13,7 +13,7 @@ void MainScreen::init() {
     Play_Btn = addSprite("BM_Play_Button.png", {395, -790});
     Play_Btn->run(Sequence(BackInOut(MoveBy(0.5, {0, 1000})), squashLoop(1)));
     pickBurst_ = PickBurst(*this, "completeParticlesV4.plist", 1, 0.8);
-    addSprite("QZM_Main_Screen_Blink.png", {396, 427}, {.visible = false})->run(blinkLoop());
+    addSprite("QZM_Main_Screen_Blink.png", {396, 427}, Hidden)->run(blinkLoop());
     addMenuIconAd(*this, 10);
 
     listenToTouches(onTouchDown(Claim::Swallow, [this](const Touch& touch) { onTouchBegan(touch); }));
@@ -27,10 +27,8 @@ void MainScreen::onTouchBegan(const Touch& touch) {
 
 void MainScreen::play() {
     leaving_ = true;
-    playSound("magical_sound_5.mp3");
-    pickBurst_.playOver(*Play_Btn);
-    Play_Btn->stopActions();
-    Play_Btn->run(Sequence(pressFeedback(), openScreen<CharacterSelectionScreen>));
+    playSound(Pick_Sound);
+    pickBurst_.press(*Play_Btn, openScreen<CharacterSelectionScreen>);
 }
 
 }  // namespace game

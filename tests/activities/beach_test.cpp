@@ -35,14 +35,14 @@ protected:
         return {way.points.front(), way.points.back()};
     }
 
-    [[nodiscard]] std::vector<Seconds> sparkleTimes() const {
-        return heardAt("magical_stars.mp3");
-    }
+    [[nodiscard]] std::vector<Seconds> sparkleTimes() const { return heardAt("magical_stars.mp3"); }
 };
 
 TEST_F(Beach, RunsItsStepsInOrderAndOnTime) {
     expectScript({
-{1, 1.8, 7}, {1, 3.8}, {4, 2.0}, {7, 1.7}, {4, 2.0}, {7, 1.7}, {10, 2.2}, {4, 2.0}, {7, 1.7}, {4, 2.0}, {7, 1.7}, {10, 4.2}, {13, 3.7}, {16, 2.9}, {18, 1.0, 2}, {18, 4.3}, {21, 2.8}, {24, 1.5, 6}, {24, 3.5}, {27, 2.8}, {30, 1.5}, {30, 2.5},
+        {1, 1.8, 7}, {1, 3.8},     {4, 2.0},  {7, 1.7},  {4, 2.0},  {7, 1.7},  {10, 2.2},    {4, 2.0},
+        {7, 1.7},    {4, 2.0},     {7, 1.7},  {10, 4.2}, {13, 3.7}, {16, 2.9}, {18, 1.0, 2}, {18, 4.3},
+        {21, 2.8},   {24, 1.5, 6}, {24, 3.5}, {27, 2.8}, {30, 1.5}, {30, 2.5},
     });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(steps().StepNo(), 32);
@@ -53,7 +53,6 @@ TEST_F(Beach, RunsItsStepsInOrderAndOnTime) {
 }
 
 TEST_F(Beach, LitterIsRefusedOnlyWhenLetGoOverTheWrongBin) {
-    
     skipTo(Step::Litter);
     carryAndWait({67, 544}, {500, 600});
     EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3", "ToolsBack.mp3"));
@@ -61,8 +60,8 @@ TEST_F(Beach, LitterIsRefusedOnlyWhenLetGoOverTheWrongBin) {
     journal.clear();
     carryAndWait({67, 544}, {330, 50});
     carryAndWait({380, 301}, {80, 50});
-    EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3", aRefusal(), "ToolsBack.mp3", "button_touch.mp3", aRefusal(),
-                                              "ToolsBack.mp3"));
+    EXPECT_THAT(journal.sounds(), ElementsAre("button_touch.mp3", aRefusal(), "ToolsBack.mp3", "button_touch.mp3",
+                                              aRefusal(), "ToolsBack.mp3"));
     EXPECT_THAT(positionOf(*seen("BCM_Garbage_1.png")), IsAt(67, 544));
     EXPECT_THAT(positionOf(*seen("BCM_Garbage_4.png")), IsAt(380, 301));
 }
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Beach, EachCastle, testing::Range(1, 5));
 
 TEST_P(EachCastle, IsBuiltFromItsOwnPartsInTurn) {
     const auto image = [](const std::string& kind, int part) {
-        return numbered(numbered("BCM_Castle" + kind + "_%d_%d.png", GetParam()), part);
+        return numbered("BCM_Castle" + kind + "_%d_%d.png", GetParam(), part);
     };
     skipTo(Step::Design);
     finger.tapImage(numbered("BCM_Castle_%d.png", GetParam()));

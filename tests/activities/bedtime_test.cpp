@@ -16,14 +16,31 @@ protected:
     Bedtime() : SceneTest("SleepingView", {.character = 4}) {}
 
     void dragTo(Vec2 point) {
-finger.slideTo(point);
-finger.up();
-}
+        finger.slideTo(point);
+        finger.up();
+    }
 };
 
 TEST_F(Bedtime, RunsItsStepsInOrderAndOnTime) {
     expectScript({
-{1, 6.2}, {4, 0.5}, {6, 1.0}, {8, 4.3}, {11, 1.0}, {13, 0.5}, {16, 1.0}, {18, 1.8}, {21, 1.1}, {23, 1.1}, {25, 3.1}, {27, 5.3}, {30, 2.5}, {33, 2.5}, {36, 2.2, 2}, {36, 4.2}, {39, 1.5}, {42, 20.8},
+        {1, 6.2},
+        {4, 0.5},
+        {6, 1.0},
+        {8, 4.3},
+        {11, 1.0},
+        {13, 0.5},
+        {16, 1.0},
+        {18, 1.8},
+        {21, 1.1},
+        {23, 1.1},
+        {25, 3.1},
+        {27, 5.3},
+        {30, 2.5},
+        {33, 2.5},
+        {36, 2.2, 2},
+        {36, 4.2},
+        {39, 1.5},
+        {42, 20.8},
     });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);

@@ -16,7 +16,6 @@ class Doctor : public SceneTest {
 protected:
     explicit Doctor(int banner = 0) : SceneTest("DoctorView", {.character = 2, .banner = banner}) {}
 
-    
     static std::vector<Sprite*> hands() { return spritesInSight("Hand_Indication.png"); }
 };
 
@@ -27,10 +26,25 @@ protected:
 
 TEST_F(Doctor, RunsItsStepsInOrderAndOnTime) {
     expectScript({
-{1, 1.2}, {4, 1.5, 5}, {4, 4.9}, {6, 2.4}, {9, 2.1, 3}, {9, 6.7}, {12, 1.2}, {15, 0, 5}, {15, 4.0}, {17, 0.5}, {19, 2.5, 2}, {19, 3.8},
-{22, 7.3}, {25, 6.7}, {28, 2.0}, {31, 1.5}, {34, 5.6},
-});
-ASSERT_EQ(steps().StepNo(), 37);
+        {1, 1.2},
+        {4, 1.5, 5},
+        {4, 4.9},
+        {6, 2.4},
+        {9, 2.1, 3},
+        {9, 6.7},
+        {12, 1.2},
+        {15, 0, 5},
+        {15, 4.0},
+        {17, 0.5},
+        {19, 2.5, 2},
+        {19, 3.8},
+        {22, 7.3},
+        {25, 6.7},
+        {28, 2.0},
+        {31, 1.5},
+        {34, 5.6},
+    });
+    ASSERT_EQ(steps().StepNo(), 37);
     chooseSticker(child, 1);
     waitForStep(rig);
     EXPECT_THAT(playAndWait(), about(1.4));

@@ -45,8 +45,7 @@ protected:
 
 TEST_F(Dressup, AtFirstOnlyTheCategoriesRespondAndOnlyAfterThreeSeconds) {
     rig.wait(2.5);
-    EXPECT_THAT(heardAt("woosh.mp3"),
-                ElementsAre(about(0.25), about(0.5), about(0.75), about(1)));
+    EXPECT_THAT(heardAt("woosh.mp3"), ElementsAre(about(0.25), about(0.5), about(0.75), about(1)));
     journal.clear();
     finger.tap(Outfits);
     waitForTurn();

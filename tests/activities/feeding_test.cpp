@@ -36,8 +36,6 @@ protected:
 class FeedingUnderABanner : public Feeding {
 protected:
     FeedingUnderABanner() : Feeding(100) {}
-
-    
 };
 
 TEST_F(Feeding, RunsItsStepsInOrderAndOnTime) {

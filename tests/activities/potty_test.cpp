@@ -15,8 +15,6 @@ constexpr auto Diaper = "TM_Daiper_Toilet.png";
 constexpr auto Foam = "TM_foam_3.png";
 constexpr auto Drop = "LM_Drop.png";
 
-
-
 auto allHaveOpacity(int opacity) {
     return testing::AllOf(SizeIs(26), Each(Property(&Node::opacity, opacity)));
 }
@@ -24,8 +22,6 @@ auto allHaveOpacity(int opacity) {
 class Potty : public SceneTest {
 protected:
     Potty() : SceneTest("ToiletView", {.character = 3}) {}
-
-    
 };
 
 TEST_F(Potty, RunsItsStepsInOrderAndOnTime) {

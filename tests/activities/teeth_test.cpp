@@ -22,8 +22,6 @@ protected:
         journal.clear();
     }
 
-    
-
     [[nodiscard]] std::vector<Seconds> heardSince(Seconds start, const std::string& sound) const {
         auto times = heardAt(sound);
         for (Seconds& time : times) time -= start;
@@ -35,7 +33,15 @@ TEST_F(Teeth, RunsItsStepsInOrderAndOnTime) {
     waitForStep(rig);
     EXPECT_THAT(rig.now(), about(1.7));
     expectScript({
-{1, 1.1, 2}, {1, 2.6}, {4, 4.4}, {6, 2.7}, {6, 2.2, 4}, {6, 4.2}, {6, 3.9}, {6, 9.4}, {6, 6.1},
+        {1, 1.1, 2},
+        {1, 2.6},
+        {4, 4.4},
+        {6, 2.7},
+        {6, 2.2, 4},
+        {6, 4.2},
+        {6, 3.9},
+        {6, 9.4},
+        {6, 6.1},
     });
     EXPECT_FALSE(waitForStep(rig));
     EXPECT_EQ(timesHeard("cheer.mp3"), 1);
@@ -98,7 +104,8 @@ TEST_F(Teeth, AGermGivesUpAfterFiftyFiveStrokes) {
 TEST_F(Teeth, GermsThatTheBrushMissedDoNotComeBack) {
     skipToTool(Brush);
     finger.down(Slot);
-    for (const Vec2 bristles : {Vec2{185, 462}, Vec2{415, 650}, Vec2{450, 290}}) finger.jumpTo(bristles - ToBristles, 240);
+    for (const Vec2 bristles : {Vec2{185, 462}, Vec2{415, 650}, Vec2{450, 290}})
+        finger.jumpTo(bristles - ToBristles, 240);
     ASSERT_EQ(steps().StepNo(), 8);
     ASSERT_EQ(timesHeard("germs_out.mp3"), 0);
     const auto anyGerm = [] { return std::ranges::any_of(series("germs_%d_TCM.png", 3), seen); };

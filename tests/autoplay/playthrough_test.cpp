@@ -80,7 +80,8 @@ const HandGaps CareScenes[]{
 };
 
 class EveryCareScene : public testing::TestWithParam<HandGaps> {};
-INSTANTIATE_TEST_SUITE_P(, EveryCareScene, testing::ValuesIn(CareScenes), [](const auto& each) { return each.param.screen; });
+INSTANTIATE_TEST_SUITE_P(, EveryCareScene, testing::ValuesIn(CareScenes),
+                         [](const auto& each) { return each.param.screen; });
 
 TEST_P(EveryCareScene, IsFinishedByAChildWhoFollowsTheHand) {
     for (const auto& [character, banner] : {std::pair{1, 100}, {2, 0}, {3, 0}, {4, 100}}) {
@@ -97,7 +98,8 @@ TEST_P(EveryCareScene, IsFinishedByAChildWhoFollowsTheHand) {
 TEST(Script, IsRefusedIfItTakesAShotWithoutACamera) {
     Rig rig;
     std::istringstream script("wait 0.1\nshot splash\n");
-    EXPECT_THAT([&] { playScript(rig, script, nullptr); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("--shots")));
+    EXPECT_THAT([&] { playScript(rig, script, nullptr); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("--shots")));
 }
 
 TEST(WholeGame, IsPlayedFromLaunchThroughEveryLevel) {

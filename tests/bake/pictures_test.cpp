@@ -2,10 +2,10 @@
 
 #include <bit>
 
-#include "support/printers.h"
-#include "support/scratch_folder.h"
 #include "bake/sources.h"
 #include "platform/loading/png.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 
 namespace bake {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "support/scratch_folder.h"
 #include "bake/sources.h"
+#include "support/scratch_folder.h"
 
 namespace bake {
 namespace {

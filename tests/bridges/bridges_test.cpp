@@ -1,8 +1,8 @@
 #include <climits>
 #include <thread>
 
-#include "support/scene_test.h"
 #include "bridges/vandrel.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {

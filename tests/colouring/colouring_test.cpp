@@ -1,9 +1,9 @@
-#include "support/scene_test.h"
-#include "support/printers.h"
-#include "support/scratch_folder.h"
 #include "common/globals.h"
 #include "platform/console_log.h"
 #include "platform/file_store.h"
+#include "support/printers.h"
+#include "support/scene_test.h"
+#include "support/scratch_folder.h"
 
 namespace autoplay {
 namespace {
@@ -26,7 +26,7 @@ protected:
         rig.wait(0.7);
         journal.clear();
     }
-    
+
     void strokeThrough(Vec2 point) { finger.drag(point - Vec2{30, 0}, point + Vec2{30, 0}); }
     Color at(Vec2 point) { return rig.screenshot().at(point); }
 };

@@ -1,7 +1,7 @@
 #include "engine/actions.h"
 
-#include "support/blank_stage.h"
 #include "engine/sprite.h"
+#include "support/blank_stage.h"
 
 namespace engine {
 namespace {

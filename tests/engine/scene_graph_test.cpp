@@ -1,6 +1,6 @@
-#include "support/blank_stage.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "support/blank_stage.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
-#include "support/blank_stage.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
+#include "support/blank_stage.h"
 
 namespace engine {
 namespace {

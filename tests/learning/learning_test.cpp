@@ -1,6 +1,6 @@
-#include "support/scene_test.h"
 #include "common/globals.h"
 #include "learning/jigsaw_puzzle.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -74,8 +74,7 @@ TEST_F(Colours, OnlyAnItemLetGoOverAWrongBoxIsRefused) {
 
     journal.clear();
     letGoAt({500, 100});  // Over both wrong boxes.
-    EXPECT_THAT(journal.sounds(), UnorderedElementsAre("button_touch.mp3", "ToolsBack.mp3",
-                                                       aRefusal()));
+    EXPECT_THAT(journal.sounds(), UnorderedElementsAre("button_touch.mp3", "ToolsBack.mp3", aRefusal()));
     EXPECT_THAT(seen("CollectItem_1_LAM.png")->position(), IsAt(174, 828));
 }
 
@@ -151,7 +150,7 @@ protected:
     static std::vector<std::pair<int, float>> tray(int puzzle = 1) {
         std::vector<std::pair<int, float>> shown;
         for (int piece = 1; piece <= 9; ++piece) {
-            if (const Sprite* thumb = seen(numbered(numbered("LJM_Puzzle_Thumb_%d_%d.png", puzzle), piece)))
+            if (const Sprite* thumb = seen(numbered("LJM_Puzzle_Thumb_%d_%d.png", puzzle, piece)))
                 shown.emplace_back(piece, std::round(thumb->position().x));
         }
         return shown;

@@ -1,7 +1,7 @@
 #include "learning/memory_match.h"
 
-#include "support/scene_test.h"
 #include "autoplay/players/learning.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {
@@ -37,7 +37,6 @@ protected:
 
     [[nodiscard]] bool locked() const { return rig.screen<learning::MemoryMatch>()->TouchLock(); }
     [[nodiscard]] bool musicHeard() const { return rig.audio().musicIsPlaying() && rig.audio().musicVolume() > 0; }
-    
 
     /// The toy on each place of the path; 0 where none rests.
     static std::vector<int> layout() {
@@ -52,8 +51,8 @@ protected:
     }
     static const Sprite& boxOver(int number) {
         const auto boxes = spritesNamed("LMM_Box_");
-        return **std::ranges::find_if(boxes, [&](const Sprite* box) { return box->boundingBox().contains(toy(number).position());
-        });
+        return **std::ranges::find_if(
+            boxes, [&](const Sprite* box) { return box->boundingBox().contains(toy(number).position()); });
     }
 };
 
@@ -145,7 +144,7 @@ TEST_F(Memory, TheLastPairStartsADanceThatPutsEveryToyBack) {
 
     waitTill(decided + 8);
     auto farEnd = dealt;
-    std::ranges::rotate(farEnd, farEnd.begin() + 1);
+    std::rotate(farEnd.begin(), farEnd.begin() + 1, farEnd.end());
     EXPECT_EQ(layout(), farEnd);
     EXPECT_FALSE(musicHeard());
     waitTill(decided + 14.55);

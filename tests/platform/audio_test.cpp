@@ -4,9 +4,9 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/mixer_audio.h"
 #include "support/kept_log.h"
 #include "support/scratch_folder.h"
-#include "platform/mixer_audio.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/blank_services.h"
-#include "support/printers.h"
-#include "support/scratch_folder.h"
 #include "engine/clipping_node.h"
 #include "engine/draw_node.h"
 #include "engine/label.h"
@@ -13,6 +10,9 @@
 #include "platform/file_assets.h"
 #include "platform/gl_renderer.h"
 #include "platform/window.h"
+#include "support/blank_services.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 
 namespace platform {
 namespace {

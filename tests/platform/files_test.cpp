@@ -4,12 +4,12 @@
 
 #include <csignal>
 
-#include "support/kept_log.h"
-#include "support/printers.h"
-#include "support/scratch_folder.h"
 #include "pictures.h"
 #include "platform/file_assets.h"
 #include "platform/file_store.h"
+#include "support/kept_log.h"
+#include "support/printers.h"
+#include "support/scratch_folder.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "support/scene_test.h"
 #include "activities/bath/bath_view.h"
 #include "common/globals.h"
+#include "support/scene_test.h"
 
 namespace autoplay {
 namespace {

@@ -1,10 +1,10 @@
-#include "support/scene_test.h"
-#include "support/scratch_folder.h"
 #include "bridges/vandrel.h"
 #include "common/globals.h"
 #include "engine/label.h"
 #include "platform/console_log.h"
 #include "platform/file_store.h"
+#include "support/scene_test.h"
+#include "support/scratch_folder.h"
 
 namespace autoplay {
 namespace {
@@ -13,7 +13,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
 
 std::size_t calls(Rig& rig, const std::string& call) {
     return rig.journal().count(Journal::Kind::Host, call);

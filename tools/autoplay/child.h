@@ -15,8 +15,8 @@ struct Child {
         bool letsGo = false;
         /// Opens and closes the exit pop-up at every waiting step.
         bool interrupts = false;
-/// Does just what the hint hand shows, before anything that it would think of by itself.
-bool followsHand = false;
+        /// Does just what the hint hand shows, before anything that it would think of by itself.
+        bool followsHand = false;
     };
 
     explicit Child(Rig& game, Habits ways) : rig(game), habits(ways) {}
@@ -36,9 +36,9 @@ bool followsHand = false;
     /// The screens that have been played to their end.
     std::set<std::string> finished;
     Seconds longestRub = 0;
-/// Noted by a child who follows the hand: the steps that show none, and the rubs whose hand leads the tool across
-/// its work and out again.
-std::set<int> stepsWithoutHand, rubsOvershot;
+    /// Noted by a child who follows the hand: the steps that show none, and the rubs whose hand leads the tool across
+    /// its work and out again.
+    std::set<int> stepsWithoutHand, rubsOvershot;
 };
 
 }  // namespace autoplay

@@ -49,8 +49,8 @@ void Finger::jumpTo(Vec2 point, int moves) {
 void Finger::rubAt(Vec2 point, int moves) {
     constexpr float Radius = 12;
     for (; moves > 0; --moves) {
-    circling_ += radians(30);
-    stepToward(onScreen(point) + Vec2{std::cos(circling_), std::sin(circling_)} * Radius);
+        circling_ += radians(30);
+        stepToward(onScreen(point) + Vec2{std::cos(circling_), std::sin(circling_)} * Radius);
     }
 }
 
@@ -65,9 +65,9 @@ void Finger::tap(Vec2 point) {
 }
 
 void Finger::drag(Vec2 from, Vec2 to) {
-down(from);
-slideTo(to);
-up();
+    down(from);
+    slideTo(to);
+    up();
 }
 
 void Finger::tapImage(const std::string& image) {

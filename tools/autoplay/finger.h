@@ -24,7 +24,7 @@ public:
     void up();
 
     void tap(Vec2 point);
-void drag(Vec2 from, Vec2 to);
+    void drag(Vec2 from, Vec2 to);
     /// Waits for a sprite with this image to come into sight, and taps its middle.
     void tapImage(const std::string& image);
     void backKey();

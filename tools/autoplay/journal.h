@@ -34,7 +34,7 @@ public:
     [[nodiscard]] std::vector<std::string> hostCalls() const { return texts(Kind::Host); }
     /// When this happened, each time.
     [[nodiscard]] std::vector<Seconds> times(Kind kind, const std::string& text) const;
-[[nodiscard]] std::size_t count(Kind kind, const std::string& text) const { return times(kind, text).size(); }
+    [[nodiscard]] std::size_t count(Kind kind, const std::string& text) const { return times(kind, text).size(); }
 
 private:
     std::ostream* echo_;

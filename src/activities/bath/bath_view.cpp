@@ -49,24 +49,25 @@ void BathView::ToolCome(Arrival kind, Seconds delay) {
 }
 
 void BathView::ToolOut(Departure kind, Seconds delay) {
+    const auto putAway = [&](const Nodes& things, Arrival next) { slideOut(things, FromLeft, delay, thenCome(next)); };
     // clang-format off
     switch (kind) {
         case Departure::TempPopup:  return closeTempPopup();
-        case Departure::Sheet:      return slideOut(SheetThumb, FromLeft, delay, thenCome(Arrival::Baby));
-        case Departure::Basket:     return Basket.takeAway(delay, thenCome(Arrival::Dustbin), DraggedCloth);
-        case Departure::Dustbin:    return Dustbin.takeAway(delay, thenCome(Arrival::Gel), DraggedDiaper);
-        case Departure::Gel:        return slideOut(GelThumb, FromLeft, delay, thenCome(Arrival::Toys));
+        case Departure::Sheet:      return putAway(SheetThumb, Arrival::Baby);
+        case Departure::Basket:     return putAway(both(Basket.parts(), DraggedCloth), Arrival::Dustbin);
+        case Departure::Dustbin:    return putAway(both(Dustbin.parts(), DraggedDiaper), Arrival::Gel);
+        case Departure::Gel:        return putAway(GelThumb, Arrival::Toys);
         case Departure::Toys:       return takeToysAway(delay);
-        case Departure::ShowerCap:  return slideOut(CapThumb, FromLeft, delay, thenCome(Arrival::Shampoo));
-        case Departure::Shampoo:    return slideOut(ShampooThumb, FromLeft, delay, thenCome(Arrival::Sponge));
-        case Departure::Sponge:     return slideOut(SpongeThumb, FromLeft, delay, thenCome(Arrival::HeadShower));
+        case Departure::ShowerCap:  return putAway(CapThumb, Arrival::Shampoo);
+        case Departure::Shampoo:    return putAway(ShampooThumb, Arrival::Sponge);
+        case Departure::Sponge:     return putAway(SpongeThumb, Arrival::HeadShower);
         case Departure::HeadShower: return slideOut(Shower, ShowerToHead, delay, thenCome(Arrival::HandsView));
-        case Departure::Soap:       return slideOut(SoapThumb, FromLeft, delay, thenCome(Arrival::HandShower));
+        case Departure::Soap:       return putAway(SoapThumb, Arrival::HandShower);
         case Departure::HandShower: return slideOut(Shower, ShowerToBody, delay, thenCome(Arrival::WholeView));
         case Departure::Brush:      return closeLegPopup(delay);
-        case Departure::ShowerGel:  return slideOut(ShowerGelThumb, FromLeft, delay, thenCome(Arrival::RubHand));
-        case Departure::RubHand:    return slideOut(RubHand, FromLeft, delay, thenCome(Arrival::BodyShower));
-        case Departure::BodyShower: return endBath(delay);
+        case Departure::ShowerGel:  return putAway(ShowerGelThumb, Arrival::RubHand);
+        case Departure::RubHand:    return putAway(RubHand, Arrival::BodyShower);
+        case Departure::BodyShower: return slideOut(Shower, ShowerToBody, delay, thenComplete(0.5));
     }
     // clang-format on
 }

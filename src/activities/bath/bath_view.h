@@ -105,6 +105,8 @@ private:
     };
     struct Toy {
         Sprite *Thumb, *InHand;
+
+        bool operator==(const Toy&) const = default;
     };
     struct Rinse {
         Step step;
@@ -131,16 +133,19 @@ private:
     // filling.cpp
     void offerWaterButton(Seconds delay);
     void offerGauge(std::size_t turn, Seconds delay);
+    void raiseGauge(Gauge gauge, const Closure& then) const;
     void closeTempPopup();
     void fillTub(Seconds delay);
     void offerSheet(Seconds delay);
     void offerUnfolding(std::size_t fold);
+    void unfold(std::size_t fold);
 
     // into_the_tub.cpp
     void offerBaby(Seconds delay);
     void BabyShow();
     void offerBasket(Seconds delay);
     void offerDustbin(Seconds delay);
+    void throwDiaperAway();
     void offerGel(Seconds delay);
     void pourGel();
     void dripSounds(int drops);
@@ -177,7 +182,6 @@ private:
     void shutEyes() const;
     void openEyes() const;
     void rinseBody(Seconds delay);
-    void endBath(Seconds delay);
 
     Sprite *WaterButton{}, *TubWater{};
     Particles *TapWaterParticle{}, *WaterSplashParticle{};

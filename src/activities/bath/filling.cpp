@@ -22,10 +22,12 @@ constexpr std::array<Unfolding, 3> Unfoldings{{
 
 void BathView::offerWaterButton(Seconds delay) {
     after(delay, *Background, [this] {
-        await(Tap{.step = Step::WaterButton,
-                  .target = WaterButton,
-                  .hint = tapHint(WaterButton->position() + Vec2{35, 10}),
-                  .onTap = [this] { TempPopup.open(thenCome(Arrival::FirstGaugeHalf, 0.5)); }});
+        await(Tap{
+            .step = Step::WaterButton,
+            .target = WaterButton,
+            .hint = tapHint(WaterButton, {35, 10}),
+            .onTap = [this] { TempPopup.open(thenCome(Arrival::FirstGaugeHalf, 0.5)); },
+        });
     });
 }
 
@@ -44,15 +46,19 @@ void BathView::offerGauge(std::size_t turn, Seconds delay) {
     })[turn];
 
     after(delay, *Background, [this, now] {
-        await(Tap{.step = now.step,
-                  .target = now.gauge.Back,
-                  .hint = tapHint(now.gauge.Back->position() + Vec2{30, -135}),
-                  .onTap = [this, now] {
-                      now.gauge.Bar->run(Sequence(FillTo(1.5, now.gauge.Bar->percent() + 50), now.then));
-                      playSound("water_out.mp3");
-                      PopupWater->run(Animate(series("PSM_Water_P_%d.png", 4), 0.37));
-                  }});
+        await(Tap{
+            .step = now.step,
+            .target = now.gauge.Back,
+            .hint = tapHint(now.gauge.Back, {30, -135}),
+            .onTap = [this, now] { raiseGauge(now.gauge, now.then); },
+        });
     });
+}
+
+void BathView::raiseGauge(Gauge gauge, const Closure& then) const {
+    gauge.Bar->run(Sequence(FillTo(1.5, gauge.Bar->percent() + 50), then));
+    playSound("water_out.mp3");
+    PopupWater->run(Animate(series("PSM_Water_P_%d.png", 4), 0.37));
 }
 
 void BathView::closeTempPopup() {
@@ -60,41 +66,40 @@ void BathView::closeTempPopup() {
 }
 
 void BathView::fillTub(Seconds delay) {
-    after(delay, *Background, [this] {
-        startLoop("TapPour_water.mp3");
-        showAll({TapWaterParticle, WaterSplashParticle});
-    });
-    TubWater->run(Sequence(Delay(delay), ScaleTo(3, 1), [this] {
-        stopLoop();
-        hideAll({TapWaterParticle, WaterSplashParticle});
-        ToolCome(Arrival::Sheet, 0);
-    }));
+    const Nodes streams{TapWaterParticle, WaterSplashParticle};
+    TubWater->run(Sequence(Delay(delay), thenShow(streams), withLoop("TapPour_water.mp3", ScaleTo(3, 1)),
+                           thenHide(streams), thenCome(Arrival::Sheet)));
 }
 
 void BathView::offerSheet(Seconds delay) {
     DropMarker->setPosition({384, 525});
     slideIn(SheetThumb, FromLeft, delay, [this] {
-        await(Drag{.step = Step::Sheet,
-                   .tool = fromSlot(SheetThumb, BathSheet),
-                   .hint = slotHint(SheetThumb),
-                   .onDrop = [this] {
-                       BathSheet->run(Sequence(hopTo({385, 525}), thenBurstAt(SheetBurst), squashPulse(),
-                                               [this] { offerUnfolding(0); }));
-                   }});
+        const Action land =
+            Sequence(hopTo({385, 525}), thenBurstAt(SheetBurst), squashPulse(), [this] { offerUnfolding(0); });
+        await(Drag{
+            .step = Step::Sheet,
+            .tool = fromSlot(SheetThumb, BathSheet),
+            .hint = slotHint(SheetThumb),
+            .onDrop = startOn(BathSheet, land),
+        });
     });
 }
 
 void BathView::offerUnfolding(std::size_t fold) {
     if (fold == Unfoldings.size()) return ToolOut(Departure::Sheet, 0);
-    await(Tap{.step = Unfoldings[fold].step,
-              .target = BathSheet,
-              .hint = tapHint(Unfoldings[fold].hint, 1),
-              .onTap = [this, fold] {
-                  BathSheet->setImage(Unfoldings[fold].image);
-                  burstAt(SheetBurst);
-                  BathSheet->run(Sequence(RotateTo(0.2, -3), RotateTo(0.2, 0), RotateTo(0.2, 3), RotateTo(0.2, 0),
-                                          [this, fold] { offerUnfolding(fold + 1); }));
-              }});
+    await(Tap{
+        .step = Unfoldings[fold].step,
+        .target = BathSheet,
+        .hint = tapHint(Unfoldings[fold].hint, 1),
+        .onTap = [this, fold] { unfold(fold); },
+    });
+}
+
+void BathView::unfold(std::size_t fold) {
+    const Action rock = Sequence(RotateTo(0.2, -3), RotateTo(0.2, 0), RotateTo(0.2, 3), RotateTo(0.2, 0));
+    BathSheet->setImage(Unfoldings[fold].image);
+    burstAt(SheetBurst);
+    BathSheet->run(Sequence(rock, [this, fold] { offerUnfolding(fold + 1); }));
 }
 
 }  // namespace game::bath

@@ -14,25 +14,22 @@ void BathView::showHands(Seconds delay) {
 
 void BathView::offerSoap(Seconds delay) {
     slideIn(SoapThumb, FromLeft, delay, [this] {
-        await(Rub{.step = Step::Soap,
-                  .tool = fromSlot(SoapThumb, Soap).heldAt({0, 110}),
-                  .spots = HandFoam,
-                  .kind = Spots::Foam,
-                  .hint = spotHint(SoapThumb->position() + SpotHintStart, HandFoam, Spots::Foam),
-                  .percentPerUnit = 0.408 / 14,
-                  .sound = {"rubbing_soap.mp3", 1.68},
-                  .particles = SoapBubbles,
-                  .onDone = [this] {
-                      returnTool(thenOut(Departure::Soap, 0.2));
-                      burstAt({390, 542});
-                  }});
+        await(Rub{
+            .step = Step::Soap,
+            .tool = fromSlot(SoapThumb, Soap).heldAt({0, 110}),
+            .spots = HandFoam,
+            .kind = Spots::Foam,
+            .hint = spotHint(SoapThumb->position() + SpotHintStart, HandFoam, Spots::Foam),
+            .percentPerUnit = 0.408 / 14,
+            .sound = {"rubbing_soap.mp3", 1.68},
+            .particles = SoapBubbles,
+            .onDone = thenFinishRub({390, 542}, thenOut(Departure::Soap, 0.2)),
+        });
     });
 }
 
 void BathView::rinseHands(Seconds delay) {
-    Nodes foamAndDirt = HandFoam;
-    foamAndDirt.insert(foamAndDirt.end(), HandDirt.begin(), HandDirt.end());
-    offerShower({Step::HandShower, ShowerToBody, foamAndDirt, {384, 540}, Departure::HandShower}, delay);
+    offerShower({Step::HandShower, ShowerToBody, both(HandFoam, HandDirt), {384, 540}, Departure::HandShower}, delay);
 }
 
 void BathView::showWholeBaby(Seconds delay) {

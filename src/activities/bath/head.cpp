@@ -10,10 +10,12 @@ constexpr Vec2 HeadBurst{384, 890};
 void BathView::offerShowerCap(Seconds delay) {
     DropMarker->setPosition({384, 881});
     slideIn(CapThumb, FromLeft, delay, [this] {
-        await(Drag{.step = Step::ShowerCap,
-                   .tool = fromSlot(CapThumb, ShowerCap),
-                   .hint = slotHint(CapThumb),
-                   .onDrop = [this] { putCapOn(); }});
+        await(Drag{
+            .step = Step::ShowerCap,
+            .tool = fromSlot(CapThumb, ShowerCap),
+            .hint = slotHint(CapThumb),
+            .onDrop = [this] { putCapOn(); },
+        });
     });
 }
 
@@ -24,10 +26,12 @@ void BathView::putCapOn() {
 
 void BathView::offerShampoo(Seconds delay) {
     slideIn(ShampooThumb, FromLeft, delay, [this] {
-        await(Drag{.step = Step::Shampoo,
-                   .tool = fromSlot(ShampooThumb, ShampooBottle),
-                   .hint = slotHint(ShampooThumb),
-                   .onDrop = [this] { pourShampoo(); }});
+        await(Drag{
+            .step = Step::Shampoo,
+            .tool = fromSlot(ShampooThumb, ShampooBottle),
+            .hint = slotHint(ShampooThumb),
+            .onDrop = [this] { pourShampoo(); },
+        });
     });
 }
 
@@ -42,18 +46,17 @@ void BathView::pourShampoo() {
 
 void BathView::offerSponge(Seconds delay) {
     slideIn(SpongeThumb, FromLeft, delay, [this] {
-        await(Rub{.step = Step::Sponge,
-                  .tool = fromSlot(SpongeThumb, Sponge).heldAt({0, 110}),
-                  .spots = HeadFoam,
-                  .kind = Spots::Foam,
-                  .hint = slotHint(SpongeThumb),
-                  .percentPerUnit = 0.408 / 12,
-                  .sound = {"rubbing_soap.mp3", 1.68},
-                  .particles = SpongeBubbles,
-                  .onDone = [this] {
-                      returnTool(thenOut(Departure::Sponge, 0.2));
-                      burstAt(HeadBurst);
-                  }});
+        await(Rub{
+            .step = Step::Sponge,
+            .tool = fromSlot(SpongeThumb, Sponge).heldAt({0, 110}),
+            .spots = HeadFoam,
+            .kind = Spots::Foam,
+            .hint = slotHint(SpongeThumb),
+            .percentPerUnit = 0.408 / 12,
+            .sound = {"rubbing_soap.mp3", 1.68},
+            .particles = SpongeBubbles,
+            .onDone = thenFinishRub(HeadBurst, thenOut(Departure::Sponge, 0.2)),
+        });
     });
 }
 

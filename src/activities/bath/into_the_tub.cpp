@@ -3,7 +3,6 @@
 namespace game::bath {
 namespace {
 
-constexpr Vec2 ToysWayIn{0, 500};
 constexpr Seconds ToyStagger = 0.1;
 
 Action tossTo(Vec2 point, float scale) {
@@ -28,42 +27,47 @@ void BathView::BabyShow() {
 
 void BathView::offerBasket(Seconds delay) {
     DraggedCloth->setZOrder(Basket.Back->zOrder() + 1);
-    Basket.bring(delay, [this] {
-        const Vec2 basket = Basket.Back->position();
-        await(Drag{.step = Step::Clothes,
-                   .tool = standingFor(TubBaby.Cloth, DraggedCloth).withHome({384, 482}),
-                   .targets = Basket.Back,
-                   .hint = dragHint(TubBaby.Cloth->position() + Vec2{50, 45}, basket + Vec2{35, 15}),
-                   .onDrop = [this, basket] {
-                       DraggedCloth->run(
-                           Sequence(tossTo({145, 95}, 0.8), thenBurstAt(basket), Delay(1), thenOut(Departure::Basket)));
-                   }});
+    slideIn(Basket.parts(), FromLeft, delay, [this] {
+        const Action toss = Sequence(tossTo({145, 95}, 0.8), thenBurstAt(Basket.Back->position()), Delay(1),
+                                     thenOut(Departure::Basket));
+        await(Drag{
+            .step = Step::Clothes,
+            .tool = standingFor(TubBaby.Cloth, DraggedCloth).withHome({384, 482}),
+            .targets = Basket.Back,
+            .hint = dragHint(TubBaby.Cloth, {50, 45}, Basket.Back, {35, 15}),
+            .onDrop = startOn(DraggedCloth, toss),
+        });
     });
 }
 
 void BathView::offerDustbin(Seconds delay) {
     DraggedDiaper->setZOrder(Dustbin.Front->zOrder() + 1);
-    Dustbin.bring(delay, [this] {
-        const Vec2 dustbin = Dustbin.Back->position();
-        await(Drag{.step = Step::Diaper,
-                   .tool = standingFor(TubBaby.Diaper, DraggedDiaper).withHome({384, 380}),
-                   .targets = Dustbin.Front,
-                   .hint = dragHint(TubBaby.Diaper->position() + Vec2{50, 45}, dustbin + Vec2{35, 15}),
-                   .onDrop = [this, dustbin] {
-                       DraggedDiaper->run(Sequence(tossTo({120, 175}, 0), thenBurstAt(dustbin), Delay(1),
-                                                   thenOut(Departure::Dustbin)));
-                       Dustbin.wobble(0.7);
-                   }});
+    slideIn(Dustbin.parts(), FromLeft, delay, [this] {
+        await(Drag{
+            .step = Step::Diaper,
+            .tool = standingFor(TubBaby.Diaper, DraggedDiaper).withHome({384, 380}),
+            .targets = Dustbin.Front,
+            .hint = dragHint(TubBaby.Diaper, {50, 45}, Dustbin.Back, {35, 15}),
+            .onDrop = [this] { throwDiaperAway(); },
+        });
     });
+}
+
+void BathView::throwDiaperAway() {
+    DraggedDiaper->run(
+        Sequence(tossTo({120, 175}, 0), thenBurstAt(Dustbin.Back->position()), Delay(1), thenOut(Departure::Dustbin)));
+    Dustbin.wobble(0.7);
 }
 
 void BathView::offerGel(Seconds delay) {
     DropMarker->setPosition({384, 260});
     slideIn(GelThumb, FromLeft, delay, [this] {
         await(Drag{
-            .step = Step::Gel, .tool = fromSlot(GelThumb, GelBottle), .hint = slotHint(GelThumb), .onDrop = [this] {
-                pourGel();
-            }});
+            .step = Step::Gel,
+            .tool = fromSlot(GelThumb, GelBottle),
+            .hint = slotHint(GelThumb),
+            .onDrop = [this] { pourGel(); },
+        });
     });
 }
 
@@ -83,40 +87,38 @@ void BathView::dripSounds(int drops) {
 }
 
 void BathView::bringToys(Seconds delay) {
-    for (int number = 1; Sprite * thumb : ToyThumb)
-        slideIn(thumb, ToysWayIn, delay + ToyStagger * number++, {}, "woosh.mp3");
+    for (int number = 1; auto* thumb : ToyThumb)
+        slideIn(thumb, FromJustBelow, delay + ToyStagger * number++, {}, "woosh.mp3");
     after(delay + 1.5, *Background, [this] { awaitToy(); });
 }
 
 /// Any toy may go to any free place.
 void BathView::awaitToy() {
     if (toysLeft_.empty()) return ToolOut(Departure::Toys, 0);
-    const Closure hint = dragHint(toysLeft_.front().Thumb->position() + Vec2{25, -30},
-                                  freeToyTargets_.front()->position() + Vec2{35, 0});
-    std::vector<Gesture> choices;
-    for (const Toy toy : toysLeft_) {
-        choices.emplace_back(Drag{.step = Step::Toys,
-                                  .tool = fromSlot(toy.Thumb, toy.InHand),
-                                  .targets = freeToyTargets_,
-                                  .hint = hint,
-                                  .onPick = [this] { hints.pointAtEach(freeToyTargets_); },
-                                  .onDrop = [this, toy] { floatToy(toy); }});
-    }
-    awaitAny(std::move(choices));
+    const Closure hint = dragHint(toysLeft_.front().Thumb, {25, -30}, freeToyTargets_.front());
+    awaitAny(toysLeft_, [&](Toy toy) {
+        return Drag{
+            .step = Step::Toys,
+            .tool = fromSlot(toy.Thumb, toy.InHand),
+            .targets = freeToyTargets_,
+            .hint = hint,
+            .onPick = arrowsOver(freeToyTargets_),
+            .onDrop = [this, toy] { floatToy(toy); },
+        };
+    });
 }
 
 void BathView::floatToy(Toy toy) {
     const Vec2 place = steps.target().position();
     std::erase(freeToyTargets_, &steps.target());
-    std::erase_if(toysLeft_, [&](const Toy& other) { return other.Thumb == toy.Thumb; });
-    toy.InHand->run(Sequence(
-        hopTo(place), thenBurstAt(place), [toy] { toy.Thumb->setOpacity(230); }, squashPulse(),
-        [this] { awaitToy(); }));
+    std::erase(toysLeft_, toy);
+    const auto dimThumb = [toy] { toy.Thumb->setOpacity(230); };
+    toy.InHand->run(Sequence(hopTo(place), thenBurstAt(place), dimThumb, squashPulse(), [this] { awaitToy(); }));
 }
 
 void BathView::takeToysAway(Seconds delay) {
-    for (int number = 1; Sprite * thumb : ToyThumb)
-        slideOut(thumb, ToysWayIn, delay + ToyStagger * number++, {}, "woosh.mp3");
+    for (int number = 1; auto* thumb : ToyThumb)
+        slideOut(thumb, FromJustBelow, delay + ToyStagger * number++, {}, "woosh.mp3");
     after(delay + 1.3, *Background, thenCome(Arrival::ShowerCap));
 }
 

@@ -5,25 +5,29 @@ namespace game::bath {
 void BathView::offerLegs() {
     DropMarker->setPosition({329, 318});
     DropMarker->setScale(3);
-    await(Tap{.step = Step::Legs,
-              .target = DropMarker,
-              .hint = tapHint(DropMarker->position() + Vec2{35, 0}, 1),
-              .onTap = [this] { LegPopup.open(thenCome(Arrival::Brush)); }});
+    await(Tap{
+        .step = Step::Legs,
+        .target = DropMarker,
+        .hint = tapHint(DropMarker, PointAt, 1),
+        .onTap = [this] { LegPopup.open(thenCome(Arrival::Brush)); },
+    });
 }
 
 void BathView::offerBrush(Seconds delay) {
     slideIn(BrushThumb, FromLeft, delay, [this] {
-        await(Rub{.step = Step::Brush,
-                  .tool = fromSlot(BrushThumb, Brush).heldAt({0, 110}),
-                  .spots = LegDirt,
-                  .kind = Spots::Dirt,
-                  .hint = spotHint(BrushThumb->position() + SpotHintStart, LegDirt, Spots::Dirt),
-                  .percentPerUnit = 0.408 / 4,
-                  .sound = {"brush_new.mp3", 0.76},
-                  .particles = BrushDust,
-                  .onPick = [this] { hints.pointAtEach(unfinished(LegDirt, Spots::Dirt)); },
-                  .onSpotDone = [this](Node& spot) { burstAt(spot.position()); },
-                  .onDone = [this] { returnTool(thenOut(Departure::Brush, 0.2)); }});
+        await(Rub{
+            .step = Step::Brush,
+            .tool = fromSlot(BrushThumb, Brush).heldAt({0, 110}),
+            .spots = LegDirt,
+            .kind = Spots::Dirt,
+            .hint = spotHint(BrushThumb->position() + SpotHintStart, LegDirt, Spots::Dirt),
+            .percentPerUnit = 0.408 / 4,
+            .sound = {"brush_new.mp3", 0.76},
+            .particles = BrushDust,
+            .onPick = [this] { hints.pointAtEach(unfinished(LegDirt, Spots::Dirt)); },
+            .onSpotDone = burstOnSpot(),
+            .onDone = [this] { returnTool(thenOut(Departure::Brush, 0.2)); },
+        });
     });
 }
 
@@ -35,10 +39,12 @@ void BathView::closeLegPopup(Seconds delay) {
 void BathView::offerShowerGel(Seconds delay) {
     DropMarker->setPosition({387, 488});
     slideIn(ShowerGelThumb, FromLeft, delay, [this] {
-        await(Drag{.step = Step::ShowerGel,
-                   .tool = fromSlot(ShowerGelThumb, ShowerGelBottle),
-                   .hint = slotHint(ShowerGelThumb),
-                   .onDrop = [this] { pourShowerGel(); }});
+        await(Drag{
+            .step = Step::ShowerGel,
+            .tool = fromSlot(ShowerGelThumb, ShowerGelBottle),
+            .hint = slotHint(ShowerGelThumb),
+            .onDrop = [this] { pourShowerGel(); },
+        });
     });
 }
 
@@ -55,18 +61,20 @@ void BathView::pourShowerGel() {
 
 void BathView::offerRubHand(Seconds delay) {
     slideIn(RubHand, FromLeft, delay, [this] {
-        await(Rub{.step = Step::RubHand,
-                  .tool = itself(RubHand),
-                  .spots = BodyFoam,
-                  .kind = Spots::Foam,
-                  .hint = spotHint(RubHand->position() + SpotHintStart, BodyFoam, Spots::Foam),
-                  .percentPerUnit = 0.408 / 31,
-                  .sound = {"Darno_soap_rubbing.mp3", 0.42},
-                  .particles = RubHandBubbles,
-                  .onPick = [this] { shutEyes(); },
-                  .onSpotDone = [this](Node& spot) { burstAt(spot.position()); },
-                  .onRest = [this] { openEyes(); },
-                  .onDone = [this] { returnTool(thenOut(Departure::RubHand, 0.2)); }});
+        await(Rub{
+            .step = Step::RubHand,
+            .tool = itself(RubHand),
+            .spots = BodyFoam,
+            .kind = Spots::Foam,
+            .hint = spotHint(RubHand->position() + SpotHintStart, BodyFoam, Spots::Foam),
+            .percentPerUnit = 0.408 / 31,
+            .sound = {"Darno_soap_rubbing.mp3", 0.42},
+            .particles = RubHandBubbles,
+            .onPick = [this] { shutEyes(); },
+            .onSpotDone = burstOnSpot(),
+            .onRest = [this] { openEyes(); },
+            .onDone = [this] { returnTool(thenOut(Departure::RubHand, 0.2)); },
+        });
     });
 }
 
@@ -83,10 +91,6 @@ void BathView::openEyes() const {
 void BathView::rinseBody(Seconds delay) {
     Shower->setZOrder(3);  // Over the foam.
     offerShower({Step::BodyShower, ShowerToBody, BodyFoam, {384, 488}, Departure::BodyShower}, delay);
-}
-
-void BathView::endBath(Seconds delay) {
-    slideOut(Shower, ShowerToBody, delay, [this] { after(0.5, *Shower, [this] { ViewComplete(); }); });
 }
 
 }  // namespace game::bath

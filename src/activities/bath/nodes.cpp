@@ -80,22 +80,22 @@ BathView::Baby BathView::addBaby(Node& parent, const Look& look) {
             .Lens = parent.addSprite(forBaby("BTM_Lens_%d.png"), {384, 710}, look),
             .Body = parent.addSprite(forBaby("BTM_Body_%d.png"), {384, 635}, look),
             .Cloth = parent.addSprite(forBaby("BTM_Cloth_%d.png"), {384, 502}, look),
-            .Flower = parent.addSprite("BTM_Flower_1.png", {384, 385}, {.visible = false}),
+            .Flower = parent.addSprite("BTM_Flower_1.png", {384, 385}, Hidden),
             .Diaper = parent.addSprite("BTM_Daiper_1.png", {383, 399}, look),
             .BodyLower = parent.addSprite(forBaby("BTM_BodyLower_%d.png"), {387, 634}, look),
             .Face = parent.addSprite(forBaby("BTM_Face_%d.png"), {380, 785}, look),
-            .EyeBlink = parent.addSprite(forBaby("BTM_Eyeblink_%d.png"), {386, 715}, {.visible = false}),
+            .EyeBlink = parent.addSprite(forBaby("BTM_Eyeblink_%d.png"), {386, 715}, Hidden),
             .Normal = parent.addSprite(forBaby("BTM_Normal_%d.png"), {384, 624}, look)};
 }
 
 /// The baby that is carried covers the one in the tub exactly when its layer stands at the origin.
 void BathView::addBabies() {
-    TubBaby = addBaby(*this, {.visible = false});
-    DraggedCloth = addSprite(TubBaby.Cloth->image(), TubBaby.Cloth->position(), {.visible = false});
-    DraggedDiaper = addSprite(TubBaby.Diaper->image(), TubBaby.Diaper->position(), {.visible = false});
+    TubBaby = addBaby(*this, Hidden);
+    DraggedCloth = addSprite(TubBaby.Cloth->image(), TubBaby.Cloth->position(), Hidden);
+    DraggedDiaper = addSprite(TubBaby.Diaper->image(), TubBaby.Diaper->position(), Hidden);
     CarriedBaby = addLayer(BabyOnTheFloor - FromRight);
     addBaby(*CarriedBaby, {}).EyeBlink->run(blinkLoop());
-    LargeHands = addSprite("BTM_HandLarge.png", {385, 535}, {.visible = false});
+    LargeHands = addSprite("BTM_HandLarge.png", {385, 535}, Hidden);
 }
 
 void BathView::addTubThings() {
@@ -106,8 +106,8 @@ void BathView::addTubThings() {
     GelParticle = addGelStream(*GelBottle, {31, 176}, 80);
 
     ToyThumb = addSprites(*this, "BTM_ToyThumb_%d.png", ToyThumbPoints);
-    freeToyTargets_ = addSprites(*this, "CloseNormal.png", ToyTargetPoints, {.visible = false});
-    for (int number = 1; Sprite * thumb : ToyThumb) {
+    freeToyTargets_ = addSprites(*this, "CloseNormal.png", ToyTargetPoints, Hidden);
+    for (int number = 1; auto* thumb : ToyThumb) {
         toysLeft_.push_back({thumb, addSprite(numbered("BTM_ToyUse_%d.png", number++), Parking)});
     }
 }
@@ -127,7 +127,7 @@ void BathView::addHeadThings() {
 }
 
 void BathView::addHandThings() {
-    HandDirt = addSprites(*this, "QZCB_Hand_Dust_%d.png", HandDirtPoints, {.visible = false});
+    HandDirt = addSprites(*this, "QZCB_Hand_Dust_%d.png", HandDirtPoints, Hidden);
     HandFoam = addSprites(*this, "BTM_foam.png", HandFoamPoints, {.opacity = 0});
     SoapThumb = addSprite("BTM_Soap_THumb.png", LeftOfSlot);
     Soap = addSprite("BTM_Soap.png", Parking);

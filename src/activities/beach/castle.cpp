@@ -25,18 +25,17 @@ void CastleView::offerDesigns(Seconds delay) {
 }
 
 void CastleView::awaitDesign() {
-    std::vector<Gesture> choices;
-    for (int number = 1; number <= std::ssize(CastleDesign); ++number) {
-        choices.emplace_back(Tap{.step = Step::Design, .target = CastleDesign[number - 1], .onTap = [this, number] {
-                                     chooseDesign(number);
-                                 }});
-    }
-    awaitAny(std::move(choices));
+    awaitAny(CastleDesign, [this](Sprite* card) {
+        return Tap{
+            .step = Step::Design,
+            .target = card,
+            .onTap = [this, card] { chooseDesign(*card); },
+        };
+    });
 }
 
-void CastleView::chooseDesign(int number) {
-    Design = number;
-    Sprite& card = *CastleDesign[Design - 1];
+void CastleView::chooseDesign(Sprite& card) {
+    Design = static_cast<int>(std::ranges::find(CastleDesign, &card) - CastleDesign.begin()) + 1;
     card.stopActions();
     card.run(Sequence(ScaleTo(0.2, 0.9), ScaleTo(0.2, 1.1), BackOut(ScaleTo(0.2, 1)), Delay(0.5),
                       thenCome(Arrival::DesignsLeave)));
@@ -57,17 +56,18 @@ void CastleView::bringParts(Seconds delay) {
         CastleStage[part - 1]->setImage(partImage("BCM_CastleUse_%d_%d.png", part));
         PartThumb[part - 1]->setImage(partImage("BCM_CastleThumb_%d_%d.png", part));
     }
-    runOnAll(PartThumb, Sequence(Delay(delay), arrive(FromBelow)));
-    slideIn(PartPanel, FromBelow, delay, [this] { awaitPart(); });
+    slideIn(both(PartThumb, PartPanel), FromBelow, delay, [this] { awaitPart(); });
 }
 
 void CastleView::awaitPart() {
     Sprite* const thumbnail = PartThumb[CurrentPart - 1];
     PartInHand->setImage(partImage("BCM_CastleDummy_%d_%d.png", CurrentPart));
-    await(Drag{.step = Step::Part,
-               .tool = standingFor(thumbnail, PartInHand),
-               .hint = hintBetween(thumbnail, DropMarker),
-               .onDrop = [this] { placePart(); }});
+    await(Drag{
+        .step = Step::Part,
+        .tool = standingFor(thumbnail, PartInHand),
+        .hint = dropHint(thumbnail, HintStart, PointBelow),
+        .onDrop = [this] { placePart(); },
+    });
 }
 
 void CastleView::placePart() {
@@ -88,7 +88,7 @@ void CastleView::afterPart() {
 }
 
 std::string CastleView::partImage(const std::string& pattern, int part) const {
-    return numbered(numbered(pattern, Design), part);
+    return numbered(pattern, Design, part);
 }
 
 }  // namespace game::beach

@@ -35,8 +35,8 @@ void CastleView::ToolCome(Arrival kind, Seconds delay) {
 void CastleView::ToolOut(Departure kind, Seconds delay) {
     // clang-format off
     switch (kind) {
-        case Departure::Bins:            return takeBinsAway(delay);
-        case Departure::ShovelAndBucket: return takeShovelAndBucketAway(delay);
+        case Departure::Bins:            return slideOut(bins(), FromLeft, delay, thenCome(Arrival::ShovelAndBucket));
+        case Departure::ShovelAndBucket: return slideOut({Shovel, Bucket}, FromLeft, delay, thenCome(Arrival::Roller));
         case Departure::Roller:          return slideOut(RollerThumb, FromLeft, delay, thenCome(Arrival::Designs));
         case Departure::Parts:           return slideOut(PartPanel, FromBelow, delay, thenCome(Arrival::Baby));
         case Departure::Spray:           return slideOut(SprayThumb, FromRight, delay, thenCome(Arrival::Swatter));
@@ -45,10 +45,6 @@ void CastleView::ToolOut(Departure kind, Seconds delay) {
         case Departure::Bandage:         return slideOut(BandageThumb, FromRight, delay, [this] { endBeach(); });
     }
     // clang-format on
-}
-
-Closure CastleView::hintBetween(const Node* tool, const Node* target, Vec2 end) {
-    return [=, this] { hints.OneWayHandMove(tool->position() + HintStart, target->position() + end); };
 }
 
 }  // namespace game::beach

@@ -24,16 +24,14 @@ enum class Arrival { Bins = 1, ShovelAndBucket, Roller, Designs, DesignsLeave, P
 
 enum class Departure { Bins = 1, ShovelAndBucket, Roller, Parts, Spray, Swatter, Napkin, Bandage };
 
-inline constexpr Vec2 FromBelow{0, 1000};
 inline constexpr Vec2 ProgressPlace{35, 512};
 inline constexpr Vec2 ShovelHome{315, 95};
 /// Where the sand leaves the shovel, above the bucket.
 inline constexpr Vec2 ClumpStart{215, 265};
 inline constexpr int PartCount = 3;
 
-// From a tool to where its hint begins, and from a target to where the hint ends.
+// From a tool to where its hint begins, and from a container to where the hint ends.
 inline constexpr Vec2 HintStart{30, 25};
-inline constexpr Vec2 OntoTarget{35, -10};
 inline constexpr Vec2 IntoContainer{35, 60};
 
 /// A day at the beach: clearing the litter, building a sand castle, and looking after the baby afterwards.
@@ -55,8 +53,6 @@ private:
 
     void ToolCome(Arrival kind, Seconds delay) override;
     void ToolOut(Departure kind, Seconds delay) override;
-    /// Between two nodes, wherever they stand each time that it is shown.
-    [[nodiscard]] Closure hintBetween(const Node* tool, const Node* target, Vec2 end = OntoTarget);
 
     // nodes.cpp
     void addSand();
@@ -74,7 +70,7 @@ private:
     void letGoOf(const Piece& piece);
     void throwAway(const Piece& piece);
     void afterSorting();
-    void takeBinsAway(Seconds delay);
+    [[nodiscard]] Nodes bins() const { return both(foodBin_.parts(), recyclingBin_.parts()); }
     void sparkleIn(Seconds delay);
     void ObjectScalling();
     void stopSparkling();
@@ -89,13 +85,12 @@ private:
     void awaitBucket();
     void pourBucket();
     void afterLoad();
-    void takeShovelAndBucketAway(Seconds delay);
     void awaitRoller();
 
     // castle.cpp
     void offerDesigns(Seconds delay);
     void awaitDesign();
-    void chooseDesign(int number);
+    void chooseDesign(Sprite& card);
     void takeDesignsAway(Seconds delay);
     void bringParts(Seconds delay);
     void awaitPart();

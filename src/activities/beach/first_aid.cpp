@@ -1,4 +1,5 @@
 #include "activities/beach/castle_view.h"
+#include "activities/toolkit/standing_baby.h"
 
 namespace game::beach {
 namespace {
@@ -17,21 +18,19 @@ void CastleView::bringBaby(Seconds delay) {
 
 /// DropMarker covers the baby's face and takes the work; AuxMarker is where the mist comes down.
 void CastleView::awaitSpray() {
-    await(Rub{.step = Step::Spray,
-              .tool = fromSlot(SprayThumb, Spray).heldAt({0, 90}).probingWith(AuxMarker, {-100, 155}),
-              .spots = DropMarker,
-              .hint = hintBetween(SprayThumb, DropMarker),
-              .percentPerUnit = PercentPerUnit,
-              .sound = {"spray.mp3", 0.34},
-              .particles = SprayMist,
-              .restsOffTarget = true,
-              .onUnit = [this] { squirt(); },
-              .onRest = [this] { stopSquirting(); },
-              .onDone =
-                  [this] {
-                      returnTool(thenOut(Departure::Spray, 0.3));
-                      burstAt(DropMarker->position());
-                  }});
+    await(Rub{
+        .step = Step::Spray,
+        .tool = fromSlot(SprayThumb, Spray).heldAt({0, 90}).probingWith(AuxMarker, {-100, 155}),
+        .spots = DropMarker,
+        .hint = dropHint(SprayThumb, HintStart, PointBelow),
+        .percentPerUnit = PercentPerUnit,
+        .sound = {"spray.mp3", 0.34},
+        .particles = SprayMist,
+        .restsOffTarget = true,
+        .onUnit = [this] { squirt(); },
+        .onRest = [this] { stopSquirting(); },
+        .onDone = thenFinishRub(DropMarker->position(), thenOut(Departure::Spray, 0.3)),
+    });
 }
 
 void CastleView::squirt() const {
@@ -45,12 +44,14 @@ void CastleView::stopSquirting() const {
 }
 
 void CastleView::awaitSwatter() {
-    await(Drag{.step = Step::Swatter,
-               .tool = fromSlot(SwatterThumb, Swatter).heldAt({0, 10}),
-               .targets = insectsLeft_,
-               .hint = hintBetween(SwatterThumb, insectsLeft_.front()),
-               .onPick = [this] { hints.pointAtEach(insectsLeft_); },
-               .onDrop = [this] { swat(steps.target()); }});
+    await(Drag{
+        .step = Step::Swatter,
+        .tool = fromSlot(SwatterThumb, Swatter).heldAt({0, 10}),
+        .targets = insectsLeft_,
+        .hint = dragHint(SwatterThumb, HintStart, insectsLeft_.front(), PointBelow),
+        .onPick = arrowsOver(insectsLeft_),
+        .onDrop = [this] { swat(steps.target()); },
+    });
 }
 
 void CastleView::swat(Node& insect) {
@@ -69,27 +70,28 @@ void CastleView::knockOff(Node& insect) {
 
 void CastleView::awaitNapkin() {
     DropMarker->setPosition({456, 383});
-    await(Rub{.step = Step::Napkin,
-              .tool = fromSlot(NapkinThumb, Napkin).heldAt({0, 90}),
-              .spots = Mud,
-              .hint = hintBetween(NapkinThumb, DropMarker),
-              .percentPerUnit = PercentPerUnit,
-              .sound = {"towel_rub.mp3", 0.5},
-              .particles = NapkinDust,
-              .restsOffTarget = true,
-              .onDone = [this] {
-                  returnTool(thenOut(Departure::Napkin, 0.3));
-                  burstAt({390, 340});
-              }});
+    await(Rub{
+        .step = Step::Napkin,
+        .tool = fromSlot(NapkinThumb, Napkin).heldAt({0, 90}),
+        .spots = Mud,
+        .hint = dropHint(NapkinThumb, HintStart, PointBelow),
+        .percentPerUnit = PercentPerUnit,
+        .sound = {"towel_rub.mp3", 0.5},
+        .particles = NapkinDust,
+        .restsOffTarget = true,
+        .onDone = thenFinishRub({390, 340}, thenOut(Departure::Napkin, 0.3)),
+    });
 }
 
 void CastleView::awaitBandage() {
-    await(Drag{.step = Step::Bandage,
-               .tool = fromSlot(BandageThumb, Bandage).heldAt({0, 50}),
-               .targets = freeBandageSpots_,
-               .hint = hintBetween(BandageThumb, freeBandageSpots_.front()),
-               .onPick = [this] { hints.pointAtEach(freeBandageSpots_); },
-               .onDrop = [this] { putBandageOn(steps.target()); }});
+    await(Drag{
+        .step = Step::Bandage,
+        .tool = fromSlot(BandageThumb, Bandage).heldAt({0, 50}),
+        .targets = freeBandageSpots_,
+        .hint = dragHint(BandageThumb, HintStart, freeBandageSpots_.front(), PointBelow),
+        .onPick = arrowsOver(freeBandageSpots_),
+        .onDrop = [this] { putBandageOn(steps.target()); },
+    });
 }
 
 void CastleView::putBandageOn(Node& spot) {
@@ -105,7 +107,7 @@ void CastleView::putBandageOn(Node& spot) {
 
 void CastleView::endBeach() {
     ViewComplete();
-    Mouth->setImage(forBaby("DM_Happy_%d.png"));
+    Mouth->setImage(forBaby(HappyMouth));
     Mouth->setPosition(Mouth->position() + Vec2{0, -15});
 }
 

@@ -3,26 +3,25 @@
 namespace game::beach {
 
 void CastleView::bringBins(Seconds delay) {
-    runOnAll({foodBin_.Back, foodBin_.Front}, Sequence(Delay(delay), arrive(FromLeft)));
-    recyclingBin_.bring(delay, [this] { awaitLitter(); });
+    slideIn(bins(), FromLeft, delay, [this] { awaitLitter(); });
     sparkleIn(10);
 }
 
 void CastleView::awaitLitter() {
-    std::vector<Gesture> choices;
-    for (const Piece& piece : unsorted_) choices.emplace_back(sorting(piece));
-    awaitAny(std::move(choices));
+    awaitAny(unsorted_, [&](const Piece& piece) { return sorting(piece); });
 }
 
 Drag CastleView::sorting(const Piece& piece) {
     const Piece& first = unsorted_.front();
-    return {.step = Step::Litter,
-            .tool = itself(piece.Litter),
-            .targets = piece.bin->Front,
-            .hint = hintBetween(first.Litter, first.bin->Front, IntoContainer),
-            .onPick = [this] { stopSparkling(); },
-            .onRelease = [this, piece] { letGoOf(piece); },
-            .onDrop = [this, piece] { throwAway(piece); }};
+    return {
+        .step = Step::Litter,
+        .tool = itself(piece.Litter),
+        .targets = piece.bin->Front,
+        .hint = dragHint(first.Litter, HintStart, first.bin->Front, IntoContainer),
+        .onPick = [this] { stopSparkling(); },
+        .onRelease = [this, piece] { letGoOf(piece); },
+        .onDrop = [this, piece] { throwAway(piece); },
+    };
 }
 
 void CastleView::letGoOf(const Piece& piece) {
@@ -46,10 +45,6 @@ void CastleView::afterSorting() {
     if (unsorted_.empty()) return ToolOut(Departure::Bins, 0);
     awaitLitter();
     sparkleIn(2.5);
-}
-
-void CastleView::takeBinsAway(Seconds delay) {
-    recyclingBin_.takeAway(delay, thenCome(Arrival::ShovelAndBucket), {foodBin_.Back, foodBin_.Front});
 }
 
 void CastleView::sparkleIn(Seconds delay) {

@@ -1,6 +1,6 @@
 #include "activities/beach/castle_view.h"
 #include "activities/toolkit/germs.h"
-#include "common/globals.h"
+#include "activities/toolkit/seated_baby.h"
 
 namespace game::beach {
 namespace {
@@ -19,7 +19,7 @@ constexpr Vec2 RightOfSlot = Vec2{675, 70} - FromRight;
 }  // namespace
 
 void CastleView::addSand() {
-    SandHeap = addSprites(*this, "BCM_Sand_Use_2.png", HeapPoints, {.visible = false});
+    SandHeap = addSprites(*this, "BCM_Sand_Use_2.png", HeapPoints, Hidden);
     SandHeap.front()->show();
     SandPile = addSprites(*this, "BCM_Sand_Use_1.png", PilePoints);
 }
@@ -44,8 +44,8 @@ void CastleView::addBinsAndLitter() {
 
 void CastleView::addSandTools() {
     Bucket = addSprite("BCM_bucket_1.png", Vec2{205, 125} - FromLeft);
-    BucketSand = Bucket->addSprite("BCM_bucket_2.png", Bucket->size().centre(), {.visible = false});
-    Bucket->addSprite("BCM_bucket_3.png", Bucket->size().centre());
+    BucketSand = addCentred(*Bucket, "BCM_bucket_2.png", Hidden);
+    addCentred(*Bucket, "BCM_bucket_3.png");
     Shovel = addSprite("BCM_shovel_2.png", ShovelHome - FromLeft);
     SandClump = addSprite("BCM_Sand_Use_1.png", ClumpStart, {.scale = 0.4, .rotation = -30, .visible = false});
     RollerThumb = addSprite("BCM_Roller_Thumb.png", Vec2{160, 105} - FromLeft);
@@ -60,25 +60,16 @@ void CastleView::addCastleThings() {
     for (int part = 1; part <= PartCount; ++part) {
         PartThumb.push_back(
             addSprite(numbered("BCM_CastleThumb_1_%d.png", part), PartThumbPoints[part - 1] - FromBelow));
-        CastleStage.push_back(addSprite(numbered("BCM_CastleUse_4_%d.png", part), {389, 585}, {.visible = false}));
+        CastleStage.push_back(addSprite(numbered("BCM_CastleUse_4_%d.png", part), {389, 585}, Hidden));
     }
     PartInHand = addSprite("BCM_CastleUse_1_3.png", Parking);
 }
 
 void CastleView::addBaby() {
-    const Vec2 closedEyes = CharacterSelection == 4 ? Vec2{389, 454} : Vec2{387, 450};
-    const Vec2 mouth = CharacterSelection == 3 ? Vec2{387, 377} : Vec2{387, 370};
     Baby = addLayer(-FromRight);
-    Baby->addSprite(forBaby("TM_W_Eye_%d.png"), {387, 453});
-    Baby->addSprite(forBaby("TM_Lens_%d.png"), {387, 445});
-    Baby->addSprite(forBaby("TM_Body_%d.png"), {384, 395});
-    Baby->addSprite(forBaby("TM_Cloth_%d.png"), {384, 259});
-    Baby->addSprite("TM_Flower.png", {382, 155});
-    Baby->addSprite("TM_Daiper_Toilet.png", {382, 167});
-    Baby->addSprite(forBaby("TM_BodyLower_%d.png"), {384, 395});
-    Baby->addSprite(forBaby("TM_Face_%d.png"), {384, 515});
-    Baby->addSprite(forBaby("TM_Blink_%d.png"), closedEyes)->run(blinkLoop());
-    Mouth = Baby->addSprite(forBaby("TM_Normal_%d.png"), mouth);
+    const SeatedBaby seated = addSeatedBaby(*Baby, {0, -270});
+    seated.ClosedEyes->run(blinkLoop());
+    Mouth = seated.Mouth;
     Baby->addSprite("BCM_Cut.png", {343, 445});
     Mud = Baby->addSprite("BCM_Mud.png", {400, 270});
 }

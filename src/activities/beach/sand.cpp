@@ -19,18 +19,19 @@ void lowerToBottom(Sprite& bucketSand) {
 
 void CastleView::bringShovelAndBucket(Seconds delay) {
     lowerToBottom(*BucketSand);
-    Shovel->run(Sequence(Delay(delay), arrive(FromLeft)));
-    slideIn(Bucket, FromLeft, delay, [this] { awaitEmptyShovel(); });
+    slideIn({Shovel, Bucket}, FromLeft, delay, [this] { awaitEmptyShovel(); });
 }
 
 void CastleView::awaitEmptyShovel() {
     Nodes piles = SandPile;
     std::erase_if(piles, [](const Node* pile) { return pile->scale().x == 0; });
-    await(Drag{.step = Step::EmptyShovel,
-               .tool = itself(Shovel),
-               .targets = piles,
-               .hint = hintBetween(Shovel, piles.front()),
-               .onDrop = [this] { scoopFrom(steps.target()); }});
+    await(Drag{
+        .step = Step::EmptyShovel,
+        .tool = itself(Shovel),
+        .targets = piles,
+        .hint = dragHint(Shovel, HintStart, piles.front(), PointBelow),
+        .onDrop = [this] { scoopFrom(steps.target()); },
+    });
 }
 
 void CastleView::scoopFrom(Node& pile) {
@@ -42,11 +43,13 @@ void CastleView::scoopFrom(Node& pile) {
 }
 
 void CastleView::awaitFullShovel() {
-    await(Drag{.step = Step::FullShovel,
-               .tool = itself(Shovel),
-               .targets = Bucket,
-               .hint = hintBetween(Shovel, Bucket, IntoContainer),
-               .onDrop = [this] { tipShovel(); }});
+    await(Drag{
+        .step = Step::FullShovel,
+        .tool = itself(Shovel),
+        .targets = Bucket,
+        .hint = dragHint(Shovel, HintStart, Bucket, IntoContainer),
+        .onDrop = [this] { tipShovel(); },
+    });
 }
 
 void CastleView::tipShovel() {
@@ -67,11 +70,13 @@ void CastleView::afterScoop() {
 }
 
 void CastleView::awaitBucket() {
-    await(Drag{.step = Step::Bucket,
-               .tool = itself(Bucket),
-               .targets = SandHeap.front(),
-               .hint = dragHint(Bucket->position() + Vec2{30, -25}, {405, 436}),
-               .onDrop = [this] { pourBucket(); }});
+    await(Drag{
+        .step = Step::Bucket,
+        .tool = itself(Bucket),
+        .targets = SandHeap.front(),
+        .hint = dragHint(Bucket->position() + Vec2{30, -25}, {405, 436}),
+        .onDrop = [this] { pourBucket(); },
+    });
 }
 
 void CastleView::pourBucket() {
@@ -91,26 +96,23 @@ void CastleView::afterLoad() {
     awaitEmptyShovel();
 }
 
-void CastleView::takeShovelAndBucketAway(Seconds delay) {
-    Shovel->run(Sequence(Delay(delay), depart(FromLeft)));
-    slideOut(Bucket, FromLeft, delay, thenCome(Arrival::Roller));
-}
-
 void CastleView::awaitRoller() {
     const Action rolling = RepeatForever(Animate(series("BCM_Roller_Use_%d.png", 2), 0.2));
-    await(Rub{.step = Step::Roller,
-              .tool = standingFor(RollerThumb, Roller).heldAt({-100, 50}),
-              .spots = SandHeap,
-              .hint = spotHint(RollerThumb->position() + HintStart, SandHeap, Spots::Dirt, OntoTarget),
-              .percentPerUnit = 0.136,
-              .sound = {"HS_towel_rub.mp3", 0.79},
-              .onUnit =
-                  [this, rolling] {
-                      if (!Roller->busy()) Roller->run(rolling);
-                  },
-              .onSpotDone = [this](const Node& heap) { burstAt(heap.position()); },
-              .onRest = [this] { Roller->stopActions(); },
-              .onDone = [this] { returnTool(thenOut(Departure::Roller, 0.2)); }});
+    const auto keepRolling = [this, rolling] {
+        if (!Roller->busy()) Roller->run(rolling);
+    };
+    await(Rub{
+        .step = Step::Roller,
+        .tool = standingFor(RollerThumb, Roller).heldAt({-100, 50}),
+        .spots = SandHeap,
+        .hint = spotHint(RollerThumb->position() + HintStart, SandHeap, Spots::Dirt, PointBelow),
+        .percentPerUnit = 0.136,
+        .sound = {"HS_towel_rub.mp3", 0.79},
+        .onUnit = keepRolling,
+        .onSpotDone = burstOnSpot(),
+        .onRest = [this] { Roller->stopActions(); },
+        .onDone = [this] { returnTool(thenOut(Departure::Roller, 0.2)); },
+    });
 }
 
 }  // namespace game::beach

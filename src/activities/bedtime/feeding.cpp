@@ -4,18 +4,18 @@ namespace game::bedtime {
 namespace {
 
 constexpr auto SuckSound = "baby_suck_milk.mp3";
-constexpr auto CalmMouth = "DM_Normal_%d.png";
-constexpr auto HappyMouth = "DM_Happy_%d.png";
 
 }  // namespace
 
 void SleepingView::offerPacifier(Seconds delay) {
     slideIn(PacifierThumb, IntoSlot, delay, [this] {
-        await(Drag{.step = Step::Pacifier,
-                   .tool = fromSlot(PacifierThumb, Pacifier),
-                   .targets = baby.Mouth,
-                   .hint = dragHint(PacifierThumb->position() + Vec2{30, -25}, baby.Mouth->position() + Vec2{35, 0}),
-                   .onDrop = [this] { suckPacifier(); }});
+        await(Drag{
+            .step = Step::Pacifier,
+            .tool = fromSlot(PacifierThumb, Pacifier),
+            .targets = baby.Mouth,
+            .hint = dragHint(PacifierThumb, {30, -25}, baby.Mouth),
+            .onDrop = [this] { suckPacifier(); },
+        });
     });
 }
 
@@ -27,17 +27,21 @@ void SleepingView::suckPacifier() {
 
 void SleepingView::offerFullBottle() {
     DropMarker->setPosition({382, 400});
-    await(Drag{.step = Step::Feed,
-               .tool = fromSlot(BottleThumb, FeedBottle),
-               .hint = {markerHint(BottleThumb, DragHintStart), markerHint(BottleThumb)},
-               .onDrop = [this] { drinkMilk(); }});
+    await(Drag{
+        .step = Step::Feed,
+        .tool = fromSlot(BottleThumb, FeedBottle),
+        .hint = {dropHint(BottleThumb, DragHintStart), dropHint(BottleThumb)},
+        .onDrop = [this] { drinkMilk(); },
+    });
 }
 
 void SleepingView::drinkMilk() {
     baby.Mouth->setImage(forBaby(HappyMouth));
-    FeedBottle->run(Sequence(
-        hopTo({382, 333}), [this] { startDrinking(); }, withSound(SuckSound, Delay(2)), [this] { stopDrinking(); },
-        flyHome(), [this] { BottleThumb->setImage("BSM_Milk_Bottle_Thumb.png"); }, thenOut(Departure::Bottle, 0.3)));
+    const auto start = [this] { startDrinking(); };
+    const auto stop = [this] { stopDrinking(); };
+    const auto showEmpty = [this] { BottleThumb->setImage("BSM_Milk_Bottle_Thumb.png"); };
+    FeedBottle->run(Sequence(hopTo({382, 333}), start, withSound(SuckSound, Delay(2)), stop, flyHome(), showEmpty,
+                             thenOut(Departure::Bottle, 0.3)));
 }
 
 void SleepingView::startDrinking() {

@@ -23,38 +23,34 @@ Action wobble() {
 void SleepingView::offerMusicBox(Seconds delay) {
     DropMarker->setPosition({384, 80});
     slideIn(MusicThumb, IntoSlot, delay, [this] {
+        const Action setDown = Sequence(hopTo({384, 100}), thenBurstOnIt(), Delay(1), [this] { offerMusic(); });
         await(Drag{
             .step = Step::MusicBox,
             .tool = fromSlot(MusicThumb, MusicBox).heldAt({0, 80}),
-            .hint = markerHint(MusicThumb, DragHintStart),
-            .onPick =
-                [this] {
-                    hints.ArrowIndication(*DropMarker, {0, -25});
-                },
-            .onDrop =
-                [this] {
-                    MusicBox->run(Sequence(hopTo({384, 100}), thenBurstOnIt(), Delay(1), [this] { offerMusic(); }));
-                }});
+            .hint = dropHint(MusicThumb, DragHintStart),
+            .onPick = arrowsOver(DropMarker, {0, -25}),
+            .onDrop = startOn(MusicBox, setDown),
+        });
     });
 }
 
 void SleepingView::offerMusic() {
-    await(Tap{.step = Step::PlayMusic,
-              .target = MusicBox,
-              .hint =
-                  [this] {
-                      hints.ArrowIndication(*MusicBox, {0, 20});
-                  },
-              .onTap =
-                  [this] {
-                      hints.HideAllArrow();
-                      MusicBox->run(wobble());
-                      MusicToneAction();
-                  }});
+    await(Tap{
+        .step = Step::PlayMusic,
+        .target = MusicBox,
+        .hint = arrowsOver(MusicBox, {0, 20}),
+        .onTap = [this] { playLullaby(); },
+    });
+}
+
+void SleepingView::playLullaby() {
+    hints.HideAllArrow();
+    MusicBox->run(wobble());
+    MusicToneAction();
 }
 
 void SleepingView::MusicToneAction() {
-    for (int number = 1; Sprite * note : Note) note->run(Sequence(Delay(NoteBeat * number++), Show(), floatUp()));
+    for (int number = 1; auto* note : Note) note->run(Sequence(Delay(NoteBeat * number++), Show(), floatUp()));
 
     const Closure comeToRest = [this] {
         MusicBox->stopActions();

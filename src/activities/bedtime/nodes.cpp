@@ -19,8 +19,8 @@ void SleepingView::addPacifierAndBottle() {
     Pacifier = addSprite("BSM_Pacifier_Use.png", RightOfSlot);
     BottleThumb = addSprite("BSM_Milk_Bottle_Thumb.png", RightOfSlot);
     FeedBottle = addSprite("BSM_Milk_Bottle_Use_2Full.png", Parking);
-    FeedMilk = FeedBottle->addSprite("UFM_Milk_Use_2.png", FeedBottle->size().centre(), {.z = -1});
-    DrinkFront = addSprite(forBaby("BSM_Baby_%d_1.png"), baby.BabyBody->position(), {.visible = false});
+    FeedMilk = addCentred(*FeedBottle, "UFM_Milk_Use_2.png", {.z = -1});
+    DrinkFront = addSprite(forBaby("BSM_Baby_%d_1.png"), baby.BabyBody->position(), Hidden);
 }
 
 void SleepingView::addMilkPopup() {
@@ -46,7 +46,7 @@ SleepingView::Toy SleepingView::addToy(int number) {
 }
 
 void SleepingView::addKisses() {
-    unkissedMarks_ = addSprites(*this, "PMS_Kiss.png", KissPoints, {.visible = false});
+    unkissedMarks_ = addSprites(*this, "PMS_Kiss.png", KissPoints, Hidden);
     KissThumb = addSprite("BSM_Kiss_thumb.png", RightOfSlot);
     Lips = addSprite("BSM_Kiss.png", Parking);
     KissParticle = addParticles("PSM_KissingParticle.plist", Parking)->setDuration(Particles::Endless)->stop();

@@ -50,8 +50,4 @@ void SleepingView::ToolOut(Departure kind, Seconds delay) {
     // clang-format on
 }
 
-Closure SleepingView::markerHint(const Node* tool, Vec2 offset) {
-    return dragHint(tool->position() + offset, DropMarker->position() - Hints::Fingertip);
-}
-
 }  // namespace game::bedtime

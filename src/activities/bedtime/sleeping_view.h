@@ -78,8 +78,6 @@ private:
 
     void ToolCome(Arrival kind, Seconds delay) override;
     void ToolOut(Departure kind, Seconds delay) override;
-    /// From a point near a tool to DropMarker.
-    [[nodiscard]] Closure markerHint(const Node* tool, Vec2 offset = -Hints::Fingertip);
 
     // nodes.cpp
     void addBabyInBed();
@@ -111,7 +109,6 @@ private:
     void offerCapBack();
     void offerShaking();
     void closeMilkPopup(Seconds delay);
-    void awaitTapOn(Step step, Sprite* thing, Vec2 hintOffset, const Action& motion);
 
     // toys_and_kisses.cpp
     void offerToy(const Toy& toy, Step step, Vec2 place, Departure departure, Seconds delay);
@@ -122,6 +119,7 @@ private:
     // lullaby.cpp
     void offerMusicBox(Seconds delay);
     void offerMusic();
+    void playLullaby();
     void MusicToneAction();
     void fallAsleep();
 

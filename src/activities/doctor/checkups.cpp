@@ -12,10 +12,12 @@ void DoctorView::offerInstrument(const Checkup& checkup, Seconds delay) {
     DropMarker->setPosition(checkup.target);
     const Action examine = Sequence(hopTo(checkup.restingPlace), thenCome(checkup.closeUp, 0.2));
     slideIn(instrument_.handle, FromLeft, delay, [this, step = checkup.step, examine] {
-        await(Drag{.step = step,
-                   .tool = instrument_,
-                   .hint = toolHint(instrument_.handle, DropMarker),
-                   .onDrop = [this, examine] { instrument_.held->run(examine); }});
+        await(Drag{
+            .step = step,
+            .tool = instrument_,
+            .hint = dropHint(instrument_.handle, HintStart),
+            .onDrop = startOn(instrument_.held, examine),
+        });
     });
 }
 
@@ -27,24 +29,26 @@ void DoctorView::putInstrumentAway(Seconds delay, Arrival next) {
 // The mouth.
 
 void DoctorView::offerStick(Seconds delay) {
-    offerInstrument({.step = Step::Stick,
-                     .instrument = fromSlot(StickThumb, StickTool).heldAt({30, 100}),
-                     .target = Mouth->position(),
-                     .restingPlace = {352, 429},
-                     .closeUp = Arrival::MouthPopup},
-                    delay);
+    const Checkup checkup{
+        .step = Step::Stick,
+        .instrument = fromSlot(StickThumb, StickTool).heldAt({30, 100}),
+        .target = Mouth->position(),
+        .restingPlace = {352, 429},
+        .closeUp = Arrival::MouthPopup,
+    };
+    offerInstrument(checkup, delay);
 }
 
 void DoctorView::awaitGerm() {
     const int turn = GermCount - static_cast<int>(germsLeft_.size()) + 1;
-    std::vector<Gesture> taps;
-    for (Sprite* germ : germsLeft_) {
-        taps.emplace_back(
-            Tap{.step = Step::Germs, .target = germ, .sound = numbered("germs_out_%d.mp3", turn), .onTap = [=, this] {
-                    chaseGerm(germ);
-                }});
-    }
-    awaitAny(std::move(taps));
+    awaitAny(germsLeft_, [&](Sprite* germ) {
+        return Tap{
+            .step = Step::Germs,
+            .target = germ,
+            .sound = numbered("germs_out_%d.mp3", turn),
+            .onTap = [=, this] { chaseGerm(germ); },
+        };
+    });
 }
 
 void DoctorView::chaseGerm(Sprite* germ) {
@@ -63,37 +67,39 @@ void DoctorView::closeMouth(Seconds delay) {
 // The ear.
 
 void DoctorView::offerMagnifier(Seconds delay) {
-    offerInstrument({.step = Step::Magnifier,
-                     .instrument = fromSlot(MagnifierThumb, MagnifierTool),
-                     .target = {548, 570},
-                     .restingPlace = {550, 532},
-                     .closeUp = Arrival::EarPopup},
-                    delay);
+    const Checkup checkup{
+        .step = Step::Magnifier,
+        .instrument = fromSlot(MagnifierThumb, MagnifierTool),
+        .target = {548, 570},
+        .restingPlace = {550, 532},
+        .closeUp = Arrival::EarPopup,
+    };
+    offerInstrument(checkup, delay);
 }
 
 void DoctorView::openEar(Seconds delay) {
     EarPopup.open({}, delay);
-    for (const EarPart& part : partsLeft_) part.Thumb->run(Sequence(Delay(delay + 0.7), arrive(PartsWayIn)));
-    slideIn(PartsPanel, PartsWayIn, delay + 0.7, [this] { awaitEarPart(); });
+    const Nodes tray = both(PartsPanel, nodesOf(partsLeft_, &EarPart::Thumb));
+    slideIn(tray, FromJustBelow, delay + 0.7, [this] { awaitEarPart(); });
 }
 
 void DoctorView::awaitEarPart() {
-    const Closure hint = toolHint(partsLeft_.front().Thumb, partsLeft_.front().Target);
-    std::vector<Gesture> drags;
-    for (const EarPart& part : partsLeft_) {
-        drags.emplace_back(Drag{.step = Step::EarParts,
-                                .tool = standingFor(part.Thumb, PartInHand).probingWith(AuxMarker, {0, 100}),
-                                .targets = part.Target,
-                                .hint = hint,
-                                .onPick = [=, this] { PartInHand->setImage(part.Target->image()); },
-                                .onDrop = [=, this] { fitEarPart(part); }});
-    }
-    awaitAny(std::move(drags));
+    const Closure hint = dragHint(partsLeft_.front().Thumb, HintStart, partsLeft_.front().Target);
+    awaitAny(partsLeft_, [&](const EarPart& part) {
+        return Drag{
+            .step = Step::EarParts,
+            .tool = standingFor(part.Thumb, PartInHand).probingWith(AuxMarker, {0, 100}),
+            .targets = part.Target,
+            .hint = hint,
+            .onPick = [=, this] { PartInHand->setImage(part.Target->image()); },
+            .onDrop = [=, this] { fitEarPart(part); },
+        };
+    });
 }
 
 /// The target wobbles over the other silhouettes; the part then stays in the close-up, in place of its own.
 void DoctorView::fitEarPart(EarPart part) {
-    std::erase_if(partsLeft_, [&](const EarPart& each) { return each.Thumb == part.Thumb; });
+    std::erase(partsLeft_, part);
     const Closure next = partsLeft_.empty() ? thenOut(Departure::EarPopup) : [this] { awaitEarPart(); };
     const Vec2 place = part.Target->position();
     PartInHand->run(Sequence(hopTo(place), Hide()));
@@ -102,7 +108,7 @@ void DoctorView::fitEarPart(EarPart part) {
 }
 
 void DoctorView::closeEar(Seconds delay) {
-    slideOut(PartsPanel, PartsWayIn, delay);
+    slideOut(PartsPanel, FromJustBelow, delay);
     EarPopup.close({.delay = delay + 1.2}, {});
     putInstrumentAway(delay + 1.9, Arrival::Mirror);
 }
@@ -110,12 +116,14 @@ void DoctorView::closeEar(Seconds delay) {
 // The nose.
 
 void DoctorView::offerMirror(Seconds delay) {
-    offerInstrument({.step = Step::Mirror,
-                     .instrument = fromSlot(MirrorThumb, MirrorTool),
-                     .target = Mouth->position(),
-                     .restingPlace = {384, 435},
-                     .closeUp = Arrival::NosePopup},
-                    delay);
+    const Checkup checkup{
+        .step = Step::Mirror,
+        .instrument = fromSlot(MirrorThumb, MirrorTool),
+        .target = Mouth->position(),
+        .restingPlace = {384, 435},
+        .closeUp = Arrival::NosePopup,
+    };
+    offerInstrument(checkup, delay);
 }
 
 void DoctorView::openNose(Seconds delay) {
@@ -134,19 +142,22 @@ void DoctorView::pointAtSoreVeins() {
 
 /// A healed vein still takes a tap, but a sore one is the first choice.
 void DoctorView::awaitVein() {
-    std::vector<Gesture> taps;
-    for (Vein& vein : Veins) {
-        const Tap tap{.step = Step::Veins, .target = vein.sprite, .onTap = [this, &vein] { treatVein(vein); }};
-        taps.insert(vein.sore() ? taps.begin() : taps.end(), tap);
-    }
-    awaitAny(std::move(taps));
+    std::array veins{&Veins.front(), &Veins.back()};
+    if (veins.back()->sore()) std::ranges::reverse(veins);
+    awaitAny(veins, [this](Vein* vein) {
+        return Tap{
+            .step = Step::Veins,
+            .target = vein->sprite,
+            .onTap = [this, vein] { treatVein(*vein); },
+        };
+    });
 }
 
 void DoctorView::treatVein(Vein& vein) {
     hints.HideAllArrow();
     if (vein.sore()) {
         ++vein.taps;
-        vein.sprite->setImage(numbered(numbered("DCM_Vein_%d_%d.png", vein.number), vein.taps + 1));
+        vein.sprite->setImage(numbered("DCM_Vein_%d_%d.png", vein.number, vein.taps + 1));
         burstAt(vein.sprite->position(), 0.7);
         pointAtSoreVeins();
     }

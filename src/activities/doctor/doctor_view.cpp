@@ -49,8 +49,4 @@ void DoctorView::ToolOut(Departure kind, Seconds delay) {
     // clang-format on
 }
 
-Closure DoctorView::toolHint(const Node* tool, const Node* target) {
-    return dragHint(tool->position() + Vec2{20, -20}, target->position() - Hints::Fingertip);
-}
-
 }  // namespace game::doctor

@@ -53,10 +53,8 @@ enum class Departure {
     Stickers,
 };
 
-// How far the two trays rise.
-inline constexpr Vec2 PartsWayIn{0, 500};
-inline constexpr Vec2 StickersWayIn{0, 1000};
-
+/// From a tool to where its hint begins.
+inline constexpr Vec2 HintStart{20, -20};
 inline constexpr Vec2 DonePosition{715, 105};
 
 /// The depths on the medicine table, over what stands on it and what lies in the bottle.
@@ -80,6 +78,8 @@ private:
     };
     struct EarPart {
         Sprite *Thumb, *Target, *Shadow;
+
+        bool operator==(const EarPart&) const = default;
     };
     struct Vein {
         int number;
@@ -97,7 +97,6 @@ private:
 
     void ToolCome(Arrival kind, Seconds delay) override;
     void ToolOut(Departure kind, Seconds delay) override;
-    [[nodiscard]] Closure toolHint(const Node* tool, const Node* target);
 
     // nodes.cpp
     void addBaby();

@@ -22,20 +22,19 @@ void DoctorView::openMassage(Seconds delay) {
 }
 
 void DoctorView::awaitMassage() {
-    await(Rub{.step = Step::Massage,
-              .tool = itself(AuxMarker).heldAt({}).goingHomeBy(MoveTo(0.5, Forehead)),
-              .spots = DropMarker,
-              .kind = Spots::Foam,
-              .hint =
-                  [this] {
-                      hints.TwoWayMove({212, 593}, {605, 591});
-                  },
-              .pickSound = {},
-              .percentPerUnit = 0.41,
-              .movesPerUnit = 2,
-              .bar = MassageBar,
-              .onUnit = [this] { showDots(); },
-              .onDone = [this] { endMassage(); }});
+    await(Rub{
+        .step = Step::Massage,
+        .tool = itself(AuxMarker).heldAt({}).goingHomeBy(MoveTo(0.5, Forehead)),
+        .spots = DropMarker,
+        .kind = Spots::Foam,
+        .hint = toAndFroHint({212, 593}, {605, 591}),
+        .pickSound = {},
+        .percentPerUnit = 0.41,
+        .movesPerUnit = 2,
+        .bar = MassageBar,
+        .onUnit = [this] { showDots(); },
+        .onDone = [this] { endMassage(); },
+    });
 }
 
 void DoctorView::showDots() const {

@@ -14,21 +14,17 @@ Action toDepth(TableZ z) {
 
 void DoctorView::offerBottle(Seconds delay) {
     slideIn(BottleThumb, FromLeft, delay, [this] {
-        await(Tap{.step = Step::Bottle,
-                  .target = BottleThumb,
-                  .hint =
-                      [this] {
-                          hints.ArrowIndication(*BottleThumb, {30, -80});
-                      },
-                  .onTap =
-                      [this] {
-                          hints.HideAllArrow();
-                          ToolCome(Arrival::MedicineTable, 0);
-                      }});
+        await(Tap{
+            .step = Step::Bottle,
+            .target = BottleThumb,
+            .hint = arrowsOver(BottleThumb, {30, -80}),
+            .onTap = thenCome(Arrival::MedicineTable),
+        });
     });
 }
 
 void DoctorView::openMedicineTable(Seconds delay) {
+    hints.HideAllArrow();
     DropMarker->setPosition(BottleNeck);
     const auto begin = [this] {
         BottleThumb->setPosition(Parking);
@@ -38,21 +34,21 @@ void DoctorView::openMedicineTable(Seconds delay) {
 }
 
 void DoctorView::awaitIngredient() {
-    std::vector<Gesture> drags;
-    for (const Ingredient& ingredient : ingredientsLeft_) {
-        drags.emplace_back(Drag{.step = Step::Ingredients,
-                                .tool = standingFor(ingredient.OnTable, ingredient.InHand),
-                                .onDrop = [=, this] { pourIn(ingredient); }});
-    }
-    awaitAny(std::move(drags));
+    awaitAny(ingredientsLeft_, [&](const Ingredient& ingredient) {
+        return Drag{
+            .step = Step::Ingredients,
+            .tool = standingFor(ingredient.OnTable, ingredient.InHand),
+            .onDrop = [=, this] { pourIn(ingredient); },
+        };
+    });
 }
 
 void DoctorView::pourIn(const Ingredient& ingredient) {
     std::erase_if(ingredientsLeft_, [&](const Ingredient& each) { return each.InHand == ingredient.InHand; });
     const Closure next = ingredientsLeft_.empty() ? thenCome(Arrival::GlassStick, 0.3) : [this] { awaitIngredient(); };
-    ingredient.InHand->run(Sequence(
-        hopTo({384, 445}), toDepth(BehindGlass), [=] { LiquidParticleShow(ingredient); }, ingredient.pouring,
-        toDepth(BeforeGlass), [this] { burstAt(BottleBottom, 0.8); }, flyHome(), next));
+    const Action giveShare = Sequence([=] { LiquidParticleShow(ingredient); }, ingredient.pouring);
+    ingredient.InHand->run(Sequence(hopTo({384, 445}), toDepth(BehindGlass), giveShare, toDepth(BeforeGlass),
+                                    thenBurstAt(BottleBottom, 0.8), flyHome(), next));
 }
 
 void DoctorView::LiquidParticleShow(const Ingredient& ingredient) {
@@ -63,10 +59,12 @@ void DoctorView::LiquidParticleShow(const Ingredient& ingredient) {
 void DoctorView::offerGlassStick(Seconds delay) {
     GlassStick->show();
     slideIn(GlassStick, FromLeft, delay, [this] {
-        await(Drag{.step = Step::GlassStick,
-                   .tool = itself(GlassStick),
-                   .hint = toolHint(GlassStick, DropMarker),
-                   .onDrop = [this] { stir(); }});
+        await(Drag{
+            .step = Step::GlassStick,
+            .tool = itself(GlassStick),
+            .hint = dropHint(GlassStick, HintStart),
+            .onDrop = [this] { stir(); },
+        });
     });
 }
 
@@ -74,16 +72,14 @@ void DoctorView::stir() {
     const Action dip = Sequence(hopTo({384, 460}), toDepth(BehindGlass), MoveTo(0.5, {384, 252}));
     const Action round =
         Sequence(MoveTo(0.3, {404, 250}), MoveTo(0.3, {385, 265}), MoveTo(0.3, {360, 250}), MoveTo(0.3, {380, 240}));
-    GlassStick->run(Sequence(
-        dip, withLoop("spoon_in_cup.mp3", Repeat(round, 3)), [this] { burstAt(BottleBottom, 0.8); },
-        toDepth(BeforeGlass), flyHome(), thenOut(Departure::GlassStick, 0.2)));
+    GlassStick->run(Sequence(dip, withLoop("spoon_in_cup.mp3", Repeat(round, 3)), thenBurstAt(BottleBottom, 0.8),
+                             toDepth(BeforeGlass), flyHome(), thenOut(Departure::GlassStick, 0.2)));
     MixedLiquid->run(Sequence(Delay(0.5), FadeIn(3.5)));
 }
 
 /// The bottle's layers give way to one picture that can be carried.
 void DoctorView::takeGlassStickAway(Seconds delay) {
-    hideAll(contents_);
-    hideAll(mixBottle_);
+    hideAll(both(contents_, mixBottle_));
     PourBottle->show();
     slideOut(GlassStick, FromLeft, delay, [this] {
         GlassStick->hide();  // Or it would come into view as the table shrinks.

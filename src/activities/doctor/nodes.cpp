@@ -44,8 +44,8 @@ void DoctorView::addEarThings() {
     MagnifierThumb = addSprite("DCM_magnifying.png", LeftOfSlot);
     MagnifierTool = addSprite("DCM_magnifying_Use.png", Parking);
     EarPopup = addCloseUp({"Transparent_Bg.png", "DCM_Ear_Popup_1.png", "DCM_Ear_Popup_2.png"});
-    PartsPanel = addSprite("DCM_Panal.png", TrayPosition - PartsWayIn);
-    Vec2 slot = Vec2{185, TrayPosition.y} - PartsWayIn;
+    PartsPanel = addSprite("DCM_Panal.png", TrayPosition - FromJustBelow);
+    Vec2 slot = Vec2{185, TrayPosition.y} - FromJustBelow;
     for (int number = 1; const Vec2 point : PartPoints) {
         partsLeft_.push_back({.Thumb = addSprite(numbered("DCM_Thumb_0%d.png", number), slot),
                               .Target = addMarker(*this, point, numbered("DCM_Use_Parts_0%d.png", number)),
@@ -107,7 +107,7 @@ void DoctorView::addIngredients() {
 void DoctorView::addSpoonThings() {
     Spoon = addSprite("FM_Liqwid_Spoon.png", Vec2{105, 195} - FromLeft);
     SpoonSyrup = Spoon->addSprite("FM_Liqwid_Spoon_3.png", {127, 38}, {.scale = 0});
-    PourBottle = addSprite("New_LiquidBottlw.png", BottlePosition, {.visible = false});
+    PourBottle = addSprite("New_LiquidBottlw.png", BottlePosition, Hidden);
     MedicineParticle = addStream(*this, "Medicine_DCM.plist", {203, 355});
 }
 
@@ -115,13 +115,13 @@ void DoctorView::addMassageThings() {
     MassageView = addCloseUp({"FM_BG.png", "FM_Zoom.png"});
     Sprite* const MassageBarFrame = MassageView.layer->addSprite("FM_Progressbar_1.png", {384, 845});
     MassageBar = addBarTo(*MassageBarFrame, "FM_Progressbar_2.png", ProgressBar::Fill::Rightward);
-    MassageDot = addSprites(*this, "FM_Massage_Dat.png", MassageDotPoints, {.visible = false});
+    MassageDot = addSprites(*this, "FM_Massage_Dat.png", MassageDotPoints, Hidden);
 }
 
 void DoctorView::addStickerThings() {
-    PlacedSticker = addSprite("DCM_Sticker_Use_1.png", StickerPosition, {.visible = false});
+    PlacedSticker = addSprite("DCM_Sticker_Use_1.png", StickerPosition, Hidden);
     DoneButton = addSprite("QZMU_Done_Button.png", DonePosition - FromRight);
-    StickerPanel = addSprite("DCM_Panal.png", TrayPosition - StickersWayIn);
+    StickerPanel = addSprite("DCM_Panal.png", TrayPosition - FromBelow);
     StickerList = add(std::make_unique<ScrollView>(StickerWindow, StickerStrip), StickerPanel->position());
     addStickerButtons();
     StickerParticle = addStream(*this, "doneParticles.plist", Parking);

@@ -1,4 +1,5 @@
 #include "activities/doctor/doctor_view.h"
+#include "activities/toolkit/standing_baby.h"
 
 namespace game::doctor {
 namespace {
@@ -10,10 +11,12 @@ constexpr Vec2 UnderSpout{145, 169};
 void DoctorView::offerEmptySpoon(Seconds delay) {
     DropMarker->setPosition(UnderSpout);
     slideIn(Spoon, FromLeft, delay, [this] {
-        await(Drag{.step = Step::PourBottle,
-                   .tool = itself(PourBottle),
-                   .hint = toolHint(PourBottle, DropMarker),
-                   .onDrop = [this] { fillSpoon(); }});
+        await(Drag{
+            .step = Step::PourBottle,
+            .tool = itself(PourBottle),
+            .hint = dropHint(PourBottle, HintStart),
+            .onDrop = [this] { fillSpoon(); },
+        });
     });
 }
 
@@ -22,7 +25,7 @@ void DoctorView::fillSpoon() {
                          .angle = -80,
                          .stream = MedicineParticle,
                          .meanwhile = withLoop("syruf_pour.mp3", Delay(2)),
-                         .then = [this] { burstAt(UnderSpout, 0.6); }};
+                         .then = thenBurstAt(UnderSpout, 0.6)};
     PourBottle->run(Sequence(pour(intoSpoon), flyHome(), thenOut(Departure::MedicineTable, 0.2)));
     SpoonSyrup->run(Sequence(Delay(1), ScaleTo(2, 1)));
 }
@@ -36,9 +39,13 @@ void DoctorView::closeMedicineTable(Seconds delay) {
 
 void DoctorView::awaitSpoon(Step step, const Action& atMouth, const Closure& then) {
     DropMarker->setPosition(Mouth->position());
-    await(Drag{.step = step, .tool = itself(Spoon), .hint = toolHint(Spoon, DropMarker), .onDrop = [=, this] {
-                   Spoon->run(Sequence(hopTo(Mouth->position() + Vec2{-60, 10}), atMouth, flyHome(), then));
-               }});
+    const Action feed = Sequence(hopTo(Mouth->position() + Vec2{-60, 10}), atMouth);
+    await(Drag{
+        .step = step,
+        .tool = itself(Spoon),
+        .hint = dropHint(Spoon, HintStart),
+        .onDrop = [=, this] { Spoon->run(Sequence(feed, flyHome(), then)); },
+    });
 }
 
 void DoctorView::offerFullSpoon(Seconds delay) {
@@ -50,12 +57,12 @@ void DoctorView::offerFullSpoon(Seconds delay) {
 void DoctorView::awaitSecondSpoon() {
     const auto drink = [this] {
         playSound("RQJ-drinking.mp3");
-        Mouth->setImage(forBaby("DM_Happy_%d.png"));
+        Mouth->setImage(forBaby(HappyMouth));
         SpoonSyrup->run(FadeOut(1.5));
     };
     const auto swallow = [this] {
         ToolCompleteParticle(Mouth->position(), 1, 0, "okicon.plist");
-        Mouth->setImage(forBaby("DM_Normal_%d.png"));
+        Mouth->setImage(forBaby(CalmMouth));
     };
     awaitSpoon(Step::SecondSpoon, Sequence(drink, Delay(1.5), swallow), thenOut(Departure::Spoon, 0.2));
 }

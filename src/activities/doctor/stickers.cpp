@@ -1,4 +1,5 @@
 #include "activities/doctor/doctor_view.h"
+#include "activities/toolkit/standing_baby.h"
 
 namespace game::doctor {
 
@@ -6,16 +7,18 @@ namespace game::doctor {
 void DoctorView::bringStickers(Seconds delay) {
     const auto showEnd = [this] { StickerList->scrollToRight(0); };
     const auto runToStart = [this] { StickerList->scrollToLeft(0.8); };
-    slideIn(StickerPanel, StickersWayIn, delay);
-    StickerList->run(Sequence(Delay(delay), arrive(StickersWayIn), showEnd, Delay(0.1), runToStart, Delay(0.8),
+    slideIn(StickerPanel, FromBelow, delay);
+    StickerList->run(Sequence(Delay(delay), arrive(FromBelow), showEnd, Delay(0.1), runToStart, Delay(0.8),
                               [this] { awaitStickerOrDone(); }));
 }
 
 /// The list's buttons take their touches themselves. Done is out of reach until the first sticker has landed.
 void DoctorView::awaitStickerOrDone() {
-    await(Tap{.step = Step::Stickers, .target = DoneButton, .onTap = [this] {
-                  DoneButton->run(Sequence(pressFeedback(), Park(), thenOut(Departure::Stickers)));
-              }});
+    await(Tap{
+        .step = Step::Stickers,
+        .target = DoneButton,
+        .onTap = startOn(DoneButton, Sequence(pressFeedback(), Park(), thenOut(Departure::Stickers))),
+    });
 }
 
 void DoctorView::OnButtonClick(Button& button, int sticker) {
@@ -42,10 +45,9 @@ void DoctorView::stickOn() {
 }
 
 void DoctorView::takeStickersAway(Seconds delay) {
-    StickerList->run(Sequence(Delay(delay), depart(StickersWayIn)));
-    slideOut(StickerPanel, StickersWayIn, delay, [this] {
+    slideOut({StickerList, StickerPanel}, FromBelow, delay, [this] {
         ViewComplete();
-        Mouth->setImage(forBaby("DM_Happy_%d.png"));
+        Mouth->setImage(forBaby(HappyMouth));
     });
 }
 

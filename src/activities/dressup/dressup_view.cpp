@@ -1,7 +1,6 @@
 #include "activities/dressup/dressup_view.h"
 
 #include "activities/toolkit/care_motions.h"
-#include "activities/toolkit/gestures.h"
 
 namespace game::dressup {
 namespace {
@@ -27,14 +26,14 @@ void DressupView::init() {
 
 void DressupView::bringCategories() {
     for (const Category& category : categories_) {
-        category.Thumb->run(Sequence(Delay(CategoryStagger * category.number), spinning(MoveBy(0.25, CategoryWayIn))));
+        category.Thumb->run(Sequence(Delay(CategoryStagger * category.number), spinning(MoveBy(0.25, FromJustBelow))));
     }
     after(3, *TimerNode, [this] { TouchManage(); });
 }
 
 void DressupView::onTouchBegan(const Touch& touch) {
     const auto takes = [&](const Node* button) {
-        if (TouchLock_ || !button->visible() || button->busy() || !button->isUnder(touch)) return false;
+        if (TouchLock_ || !button->visible() || !pressed(button, touch)) return false;
         TouchLock_ = true;
         return true;
     };
@@ -67,7 +66,7 @@ void DressupView::ToolOut() {
     DressPanel->run(Sequence(Play(ToolCome_Sound), leave, Delay(1), [this] { ViewComplete(); }));
     for (const Category& category : categories_) {
         category.Thumb->run(
-            Sequence(Delay(CategoryStagger * category.number), spinning(BackIn(MoveBy(0.5, -CategoryWayIn)))));
+            Sequence(Delay(CategoryStagger * category.number), spinning(BackIn(MoveBy(0.5, -FromJustBelow)))));
     }
 }
 

@@ -11,8 +11,6 @@ namespace game::dressup {
 inline constexpr int CategoryCount = 4;
 inline constexpr int ItemsPerPage = 5;
 
-inline constexpr Vec2 CategoryWayIn{0, 500};
-
 /// An item on its card, and as it is worn. Categories and items count from 1.
 std::string cardImage(int category, int item);
 std::string garmentImage(int category, int item);
@@ -57,6 +55,7 @@ private:
     void backToFirstPage();
     void turnPage(const Page& from, const Page& to);
     void putOn(int item);
+    void wearItem();
 
     bool TouchLock_ = true;
     std::array<Category, CategoryCount> categories_{};

@@ -12,11 +12,11 @@ constexpr Vec2 ItemPoints[ItemsPerPage]{{83, 708}, {83, 608}, {83, 508}, {83, 40
 }  // namespace
 
 std::string cardImage(int category, int item) {
-    return numbered(numbered("DM_DressThumb_%d_%d.png", category), item);
+    return numbered("DM_DressThumb_%d_%d.png", category, item);
 }
 
 std::string garmentImage(int category, int item) {
-    return numbered(numbered("DM_DressUse_%d_%d.png", category), item);
+    return numbered("DM_DressUse_%d_%d.png", category, item);
 }
 
 void DressupView::addBaby() {
@@ -34,15 +34,15 @@ void DressupView::addBaby() {
 void DressupView::addCategoryThumbs() {
     for (Category& category : categories_) {
         category.Thumb = addSprite(numbered("DM_DressThumb_%d.png", category.number),
-                                   CategoryPoints[category.number - 1] - CategoryWayIn);
+                                   CategoryPoints[category.number - 1] - FromJustBelow);
     }
 }
 
 void DressupView::addPanel() {
     DressPanel = addSprite("DM_Panal.png", Vec2{80, 512} - FromLeft);
-    FirstPage.Turn_Btn = addSprite("DM_Up.png", {80, 225}, {.visible = false});
+    FirstPage.Turn_Btn = addSprite("DM_Up.png", {80, 225}, Hidden);
     FirstPage.Turn_Btn->flipVertically();
-    SecondPage.Turn_Btn = addSprite("DM_Up.png", {80, 800}, {.visible = false});
+    SecondPage.Turn_Btn = addSprite("DM_Up.png", {80, 800}, Hidden);
 
     const auto addItems = [this](Page& page, float scale) {
         for (const Vec2 point : ItemPoints) {

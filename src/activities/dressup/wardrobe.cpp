@@ -2,7 +2,6 @@
 
 #include "activities/dressup/dressup_view.h"
 #include "activities/toolkit/care_motions.h"
-#include "activities/toolkit/gestures.h"
 
 namespace game::dressup {
 namespace {
@@ -14,7 +13,7 @@ constexpr Seconds Flight = 0.5;
 void DressupView::choose(Category& category) {
     playSound(Tap_Sound);
     category.Thumb->run(Together(YawTo(0.5, 720), Play("starTouch.mp3")));
-    for (int item = 1; Sprite * card : ItemThumb) card->setImage(cardImage(category.number, item++));
+    for (int item = 1; auto* card : ItemThumb) card->setImage(cardImage(category.number, item++));
 
     if (std::exchange(chosen_, &category) == nullptr) {
         bringPanel();
@@ -24,8 +23,7 @@ void DressupView::choose(Category& category) {
 }
 
 void DressupView::bringPanel() {
-    runOnAll(ItemThumb, arrive(FromLeft));
-    slideIn(DressPanel, FromLeft, 0, [this] {
+    slideIn(both(ItemThumb, DressPanel), FromLeft, 0, [this] {
         FirstPage.Turn_Btn->show();
         TouchManage();
     });
@@ -44,11 +42,12 @@ void DressupView::backToFirstPage() {
 
 void DressupView::turnPage(const Page& from, const Page& to) {
     playSound("arrow_tap.mp3");
-    from.Turn_Btn->run(Sequence(ScaleTo(0.2, 0.8), ScaleTo(0.2, 1), Hide(), [this, &from, &to] {
+    const auto swap = [this, &from, &to] {
         runOnAll(from.ItemThumb, ScaleTo(0.2, 0));
         runOnAll(to.ItemThumb, ScaleTo(0.3, 1));
         to.Turn_Btn->run(Sequence(Delay(0.5), Show(), [this] { TouchManage(); }));
-    }));
+    };
+    from.Turn_Btn->run(Sequence(ScaleTo(0.2, 0.8), ScaleTo(0.2, 1), Hide(), swap));
 }
 
 void DressupView::putOn(int item) {
@@ -60,13 +59,15 @@ void DressupView::putOn(int item) {
     DressBurst->run(Sequence(Together(flight, [this] { DressBurst->restart(); }), Hide()));
     FlyingItem->setImage(garmentImage(chosen_->number, item));
     FlyingItem->setScale(0.3);
-    FlyingItem->run(Sequence(Together(flight, ScaleTo(Flight, 1)), Hide(), [this] {
-        chosen_->DressLayer->setImage(FlyingItem->image());
-        chosen_->Dressed = true;
-        burstAt(chosen_->DressLayer->position());
-        DoneCheck_Method();
-        TouchManage();
-    }));
+    FlyingItem->run(Sequence(Together(flight, ScaleTo(Flight, 1)), Hide(), [this] { wearItem(); }));
+}
+
+void DressupView::wearItem() {
+    chosen_->DressLayer->setImage(FlyingItem->image());
+    chosen_->Dressed = true;
+    burstAt(chosen_->DressLayer->position());
+    DoneCheck_Method();
+    TouchManage();
 }
 
 }  // namespace game::dressup

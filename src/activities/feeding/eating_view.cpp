@@ -50,7 +50,7 @@ void EatingView::ToolCome(Arrival kind, Seconds delay) {
 
 void EatingView::ToolOut(Departure kind, Seconds delay) {
     const auto leave = [&](const Nodes& things, Vec2 wayIn, Arrival next) {
-        slideAllOut(things, wayIn, delay, [this, next] {
+        slideOut(things, wayIn, delay, [this, next] {
             ToolCome(next, 0);
             closeMouth();  // The smile after a drink lasts until its vessel is gone.
         });
@@ -78,21 +78,9 @@ void EatingView::ToolOut(Departure kind, Seconds delay) {
         case Departure::Porridge:    return leave(porridge.served(), FromLeft, Arrival::Apple);
 
         case Departure::SaladCap:    return uncoverSalad(delay);
-        case Departure::Salad:       return endFeeding(delay);
+        case Departure::Salad:       return slideOut(salad.served(), FromLeft, delay, thenComplete(0.5));
     }
     // clang-format on
-}
-
-Closure EatingView::tapHintAt(const Node* node, Vec2 offset) {
-    return tapHint(node->positionIn(*this) + offset);
-}
-
-Closure EatingView::dropHint(const Node* node, Vec2 offset, Vec2 markerOffset) {
-    return dragHint(node->position() + offset, DropMarker->position() + markerOffset);
-}
-
-Closure EatingView::stirHint(Vec2 left, Vec2 right) {
-    return [=, this] { hints.TwoWayMove(left, right); };
 }
 
 void EatingView::markButton(const Node* button, float scale) {

@@ -40,10 +40,6 @@ private:
     void ToolOut(Departure kind, Seconds delay) override;
 
     // eating_view.cpp
-    [[nodiscard]] Closure tapHintAt(const Node* node, Vec2 offset);
-    /// From a node to DropMarker.
-    [[nodiscard]] Closure dropHint(const Node* node, Vec2 offset, Vec2 markerOffset = -Hints::Fingertip);
-    [[nodiscard]] Closure stirHint(Vec2 left, Vec2 right);
     /// Makes DropMarker a larger target for a small button, and an ordinary one again.
     void markButton(const Node* button, float scale);
     void unmarkButton();
@@ -71,6 +67,7 @@ private:
     void finishEggStirring();
     void takeSpoonAway(Seconds delay);
     void bringOven(Seconds delay);
+    void awaitDoor(Step step, Vec2 hintOffset, const char* sound, const char* image, Arrival next);
     void awaitDoorOpening(Step step, Arrival next);
     void awaitBowlCarry(Step step, Vec2 hintStart, const Closure& onDrop);
     void offerBowlToOven();
@@ -132,13 +129,13 @@ private:
     void offerApple(Seconds delay);
     void awaitQuartering();
     void awaitPeeling(std::size_t turn);
+    void peel(std::size_t turn);
     void awaitSlicing(std::size_t turn);
     void offerStrawberry(Seconds delay);
     void coverSalad(Seconds delay);
     void awaitSaladShaking();
     void uncoverSalad(Seconds delay);
     void serveSalad(Seconds delay);
-    void endFeeding(Seconds delay);
 
     // Back to front.
     const Baby baby = addBaby(*this);

@@ -20,19 +20,19 @@ void EatingView::serve(Meal next) {
 }
 
 void EatingView::awaitDip() {
-    await(Tap{.step = meal_.dipStep,
-              .target = meal_.spoon.held,
-              .hint = tapHintAt(meal_.spoon.held, meal_.tapHint),
-              .onTap = startOn(meal_.spoon.held, Sequence(RotateTo(0.5, -15), Play("DT_Cream.mp3"), meal_.fill,
-                                                          RotateTo(0.5, 0), thenCome(Arrival::ToTheMouth)))});
+    awaitTapOn(meal_.dipStep, meal_.spoon.held, meal_.tapHint,
+               Sequence(RotateTo(0.5, -15), Play("DT_Cream.mp3"), meal_.fill, RotateTo(0.5, 0),
+                        thenCome(Arrival::ToTheMouth)));
 }
 
 void EatingView::awaitSpoonful() {
     DropMarker->setPosition({382, 421});
-    await(Drag{.step = meal_.feedStep,
-               .tool = meal_.spoon,
-               .hint = dropHint(meal_.spoon.held, meal_.dragHint, {40, -10}),
-               .onDrop = [this] { feedSpoonful(); }});
+    await(Drag{
+        .step = meal_.feedStep,
+        .tool = meal_.spoon,
+        .hint = dropHint(meal_.spoon.held, meal_.dragHint, {40, -10}),
+        .onDrop = [this] { feedSpoonful(); },
+    });
 }
 
 void EatingView::feedSpoonful() {

@@ -21,8 +21,8 @@ constexpr Seconds BetweenCuts = 0.8;
 constexpr std::array Peelings{Step::FirstPeel, Step::SecondPeel, Step::ThirdPeel};
 
 void showPeel(const Sprites& halves, int picture) {
-    for (int number = 1; Sprite * half : halves) {
-        half->setImage(numbered(numbered("QZEM_BananaChal_%d_%d.png", number++), picture));
+    for (int number = 1; auto* half : halves) {
+        half->setImage(numbered("QZEM_BananaChal_%d_%d.png", number++, picture));
     }
 }
 
@@ -40,16 +40,19 @@ void EatingView::awaitSwipe(const Swipe& swipe, const Sprite* fruit, const Closu
     AuxMarker->setScale(4);
     AuxMarker->setPosition(swipe.start);
     DropMarker->setPosition(swipe.end);
-    await(Drag{.step = swipe.step,
-               .tool = blade,
-               .hint = dropHint(AuxMarker, swipe.hintStart, swipe.hintEnd),
-               .dropSounds = {"cutfood_Ruvo.mp3"},
-               .onPick = followFinger,
-               .onMove = followFinger,
-               .onDrop = [=, this] {
-                   onCut();
-                   burstAt(fruit->position());
-               }});
+    const auto cut = [=, this] {
+        onCut();
+        burstAt(fruit->position());
+    };
+    await(Drag{
+        .step = swipe.step,
+        .tool = blade,
+        .hint = dropHint(AuxMarker, swipe.hintStart, swipe.hintEnd),
+        .dropSounds = {"cutfood_Ruvo.mp3"},
+        .onPick = followFinger,
+        .onMove = followFinger,
+        .onDrop = cut,
+    });
 }
 
 void EatingView::resetMotionStreak() {
@@ -86,16 +89,20 @@ void EatingView::awaitQuartering() {
 }
 
 void EatingView::awaitPeeling(std::size_t turn) {
-    await(Tap{.step = Peelings[turn],
-              .target = salad.BananaThumb,
-              .hint = tapHintAt(salad.BananaThumb, {30, -35}),
-              .onTap = [this, turn] {
-                  showPeel(salad.BananaPeel, static_cast<int>(turn) + 2);
-                  burstAt(salad.BananaThumb->position());
-                  if (turn + 1 < Peelings.size()) return after(0.7, *TimerNode, [=, this] { awaitPeeling(turn + 1); });
-                  runOnAll(salad.BananaPeel, Sequence(Delay(0.2), JumpBy(0.4, {300, 0}, 100, 1), Hide()));
-                  after(1, *TimerNode, [this] { awaitSlicing(0); });
-              }});
+    await(Tap{
+        .step = Peelings[turn],
+        .target = salad.BananaThumb,
+        .hint = tapHint(salad.BananaThumb, {30, -35}),
+        .onTap = [this, turn] { peel(turn); },
+    });
+}
+
+void EatingView::peel(std::size_t turn) {
+    showPeel(salad.BananaPeel, static_cast<int>(turn) + 2);
+    burstAt(salad.BananaThumb->position());
+    if (turn + 1 < Peelings.size()) return after(0.7, *TimerNode, [=, this] { awaitPeeling(turn + 1); });
+    runOnAll(salad.BananaPeel, Sequence(Delay(0.2), JumpBy(0.4, {300, 0}, 100, 1), Hide()));
+    after(1, *TimerNode, [this] { awaitSlicing(0); });
 }
 
 void EatingView::awaitSlicing(std::size_t turn) {
@@ -132,11 +139,8 @@ void EatingView::coverSalad(Seconds delay) {
 
 void EatingView::awaitSaladShaking() {
     Sprite* const bowl = salad.SaladBowl;
-    await(Tap{
-        .step = Step::ShakeSalad,
-        .target = bowl,
-        .hint = tapHintAt(bowl, {30, 35}),
-        .onTap = startOn(bowl, Sequence(shakeAt(bowl->position()), thenBurstOnIt(), thenOut(Departure::SaladCap)))});
+    awaitTapOn(Step::ShakeSalad, bowl, {30, 35},
+               Sequence(shakeAt(bowl->position()), thenBurstOnIt(), thenOut(Departure::SaladCap)));
 }
 
 void EatingView::uncoverSalad(Seconds delay) {
@@ -145,24 +149,20 @@ void EatingView::uncoverSalad(Seconds delay) {
 }
 
 void EatingView::serveSalad(Seconds delay) {
-    slideAll(salad.SaladBowl, BackOut(MoveTo(1, {384, 165})), delay);
+    slide(salad.SaladBowl, BackOut(MoveTo(1, {384, 165})), delay);
     slideIn(salad.SaladSpoon, FromRight, delay + 1, [this] {
-        serve({.dipStep = Step::DipSalad,
-               .feedStep = Step::FeedSalad,
-               .spoon = itself(salad.SaladSpoon).heldAt({-80, -60}),
-               .tapHint = {50, 45},
-               .dragHint = {65, 40},
-               .fill =
-                   Sequence(thenShow(salad.SaladSpoonFood), takeSpoonfulOf(salad.SaladBowlFill, 12, 0.14), Delay(0.2)),
-               .empty = thenHide(salad.SaladSpoonFood),
-               .bite = "QZEMS_Frood.png",
-               .departure = Departure::Salad});
+        serve({
+            .dipStep = Step::DipSalad,
+            .feedStep = Step::FeedSalad,
+            .spoon = itself(salad.SaladSpoon).heldAt({-80, -60}),
+            .tapHint = {50, 45},
+            .dragHint = {65, 40},
+            .fill = Sequence(thenShow(salad.SaladSpoonFood), takeSpoonfulOf(salad.SaladBowlFill, 12, 0.14), Delay(0.2)),
+            .empty = thenHide(salad.SaladSpoonFood),
+            .bite = "QZEMS_Frood.png",
+            .departure = Departure::Salad,
+        });
     });
-}
-
-void EatingView::endFeeding(Seconds delay) {
-    slideAllOut({salad.SaladBowl, salad.SaladSpoon}, FromLeft, delay,
-                [this] { after(0.5, *TimerNode, [this] { ViewComplete(); }); });
 }
 
 }  // namespace game::feeding

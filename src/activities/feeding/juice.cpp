@@ -30,13 +30,9 @@ void dropPieces(const Sprites& falling, const Plate& plate) {
 }  // namespace
 
 void EatingView::bringMixer(Seconds delay) {
-    juice.Glass->run(Sequence(Delay(delay), arrive(FromLeft)));
-    slideAllIn(juice.mixer(), FromLeft, delay, [this] {
-        await(Tap{.step = Step::MixerLidOff,
-                  .target = juice.MixerLid,
-                  .hint = tapHintAt(juice.MixerLid, {30, 30}),
-                  .onTap = startOn(juice.MixerLid,
-                                   Sequence(takeLidOff({395, 115}, thenBurstOnIt()), thenCome(Arrival::FirstPlate)))});
+    slideIn(both(juice.Glass, juice.mixer()), FromLeft, delay, [this] {
+        awaitTapOn(Step::MixerLidOff, juice.MixerLid, {30, 30},
+                   Sequence(takeLidOff({395, 115}, thenBurstOnIt()), thenCome(Arrival::FirstPlate)));
     });
 }
 
@@ -48,10 +44,12 @@ void EatingView::offerPlate(const Plate& plate, Seconds delay, Departure departu
 
     DropMarker->setPosition(JarMouth);
     slideIn(plate.FruitPlate, FromRight, delay, [=, this, &plate] {
-        await(Drag{.step = Step::Plate,
-                   .tool = tool,
-                   .hint = dropHint(plate.FruitPlate, {35, 0}),
-                   .onDrop = [=, this, &plate] { emptyPlate(plate, departure); }});
+        await(Drag{
+            .step = Step::Plate,
+            .tool = tool,
+            .hint = dropHint(plate.FruitPlate),
+            .onDrop = [=, this, &plate] { emptyPlate(plate, departure); },
+        });
     });
 }
 
@@ -67,18 +65,22 @@ void EatingView::emptyPlate(const Plate& plate, Departure departure) {
 }
 
 void EatingView::offerMixerLid() {
-    await(Drag{.step = Step::MixerLidOn,
-               .tool = itself(juice.MixerLid).heldAt({0, 50}),
-               .hint = dropHint(juice.MixerLid, {35, 0}),
-               .onDrop = startOn(juice.MixerLid, Sequence(hopTo(MixerLidPlace), thenBurstAt(JarMouth), squashPulse(),
-                                                          [this] { offerMixerOn(); }))});
+    const Action putOn = Sequence(hopTo(MixerLidPlace), thenBurstAt(JarMouth), squashPulse());
+    await(Drag{
+        .step = Step::MixerLidOn,
+        .tool = itself(juice.MixerLid).heldAt({0, 50}),
+        .hint = dropHint(juice.MixerLid),
+        .onDrop = startOn(juice.MixerLid, Sequence(putOn, [this] { offerMixerOn(); })),
+    });
 }
 
 void EatingView::awaitMixerButton(Step step, const Action& press) {
-    await(Tap{.step = step,
-              .target = DropMarker,
-              .hint = tapHintAt(juice.MixerButton, {32, -10}),
-              .onTap = startOn(juice.MixerButton, Sequence(Play("EV_mixure_start.mp3"), press))});
+    await(Tap{
+        .step = step,
+        .target = DropMarker,
+        .hint = tapHint(juice.MixerButton, {32, -10}),
+        .onTap = startOn(juice.MixerButton, Sequence(Play("EV_mixure_start.mp3"), press)),
+    });
 }
 
 void EatingView::offerMixerOn() {
@@ -107,18 +109,19 @@ void EatingView::GlassFillAction() {
 }
 
 void EatingView::takeMixerAway(Seconds delay) {
-    slideAllOut(juice.mixer(), FromLeft, delay);
+    slideOut(juice.mixer(), FromLeft, delay);
     juice.Glass->run(Sequence(Delay(delay), Together(MoveBy(1, {165, 0}), ScaleTo(1, 1.5)), [this] { offerGlass(); }));
 }
 
 void EatingView::offerGlass() {
     DropMarker->setPosition(baby.Mouth->position());
-    await(Drag{.step = Step::FeedJuice,
-               .tool = itself(juice.Glass).heldAt({0, 40}),
-               .hint = {dropHint(juice.Glass, {35, -10}), dropHint(juice.Glass, {35, 0})},
-               .onDrop = [this] {
-                   giveDrink({382, 345}, Delay(2), Departure::Glass);
-               }});
+    constexpr Vec2 AtTheLips{382, 345};
+    await(Drag{
+        .step = Step::FeedJuice,
+        .tool = itself(juice.Glass).heldAt({0, 40}),
+        .hint = {dropHint(juice.Glass, PointBelow), dropHint(juice.Glass)},
+        .onDrop = [=, this] { giveDrink(AtTheLips, Delay(2), Departure::Glass); },
+    });
 }
 
 }  // namespace game::feeding

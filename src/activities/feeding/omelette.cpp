@@ -22,12 +22,14 @@ void raiseAbove(const Node* lower, const Nodes& nodes) {
 
 void EatingView::offerEgg(Seconds delay) {
     DropMarker->setPosition(OverBowl);
-    slideAllIn({omelette.EggBowl, omelette.EggBowlFront}, FromLeft, delay);
+    slideIn({omelette.EggBowl, omelette.EggBowlFront}, FromLeft, delay);
     slideIn(omelette.Egg.Thumb, FromRight, delay + 1, [this] {
-        await(Drag{.step = Step::Egg,
-                   .tool = omelette.Egg.tool().heldAt({}).withHome({625, 60}),
-                   .hint = dropHint(omelette.Egg.Thumb, HintStart, HintEnd),
-                   .onDrop = [this] { crackEgg(); }});
+        await(Drag{
+            .step = Step::Egg,
+            .tool = omelette.Egg.tool().heldAt({}).withHome({625, 60}),
+            .hint = dropHint(omelette.Egg.Thumb, HintStart, HintEnd),
+            .onDrop = [this] { crackEgg(); },
+        });
     });
 }
 
@@ -40,10 +42,12 @@ void EatingView::crackEgg() {
 
 void EatingView::offerKettle(Seconds delay) {
     slideIn(omelette.Kettle.Thumb, FromRight, delay, [this] {
-        await(Drag{.step = Step::Kettle,
-                   .tool = omelette.Kettle.tool().heldAt({0, 50}),
-                   .hint = dropHint(omelette.Kettle.Thumb, HintStart, HintEnd),
-                   .onDrop = [this] { pourWater(); }});
+        await(Drag{
+            .step = Step::Kettle,
+            .tool = omelette.Kettle.tool().heldAt({0, 50}),
+            .hint = dropHint(omelette.Kettle.Thumb, HintStart, HintEnd),
+            .onDrop = [this] { pourWater(); },
+        });
     });
 }
 
@@ -59,10 +63,12 @@ void EatingView::pourWater() {
 
 void EatingView::offerSalt(Seconds delay) {
     slideIn(omelette.Salt.Thumb, FromRight, delay, [this] {
-        await(Drag{.step = Step::Salt,
-                   .tool = omelette.Salt.tool().heldAt({0, 80}),
-                   .hint = dropHint(omelette.Salt.Thumb, HintStart, HintEnd),
-                   .onDrop = [this] { shakeSalt(); }});
+        await(Drag{
+            .step = Step::Salt,
+            .tool = omelette.Salt.tool().heldAt({0, 80}),
+            .hint = dropHint(omelette.Salt.Thumb, HintStart, HintEnd),
+            .onDrop = [this] { shakeSalt(); },
+        });
     });
 }
 
@@ -80,26 +86,30 @@ void EatingView::shakeSalt() {
 void EatingView::offerSpoon(Seconds delay) {
     slideIn(omelette.Spoon.Thumb, FromRight, delay, [this] {
         const auto behindFront = [this] { omelette.EggBowlFront->setZOrder(2); };
-        await(Drag{.step = Step::Spoon,
-                   .tool = omelette.Spoon.tool().heldAt({0, 80}),
-                   .hint = dropHint(omelette.Spoon.Thumb, {40, 40}, HintEnd),
-                   .onDrop = startOn(omelette.Spoon.InHand, Sequence(hopTo({150, 220}), SetImage("Spoon_1_EM.png"),
-                                                                     behindFront, thenCome(Arrival::Stirring)))});
+        const Action dip = Sequence(hopTo({150, 220}), SetImage("Spoon_1_EM.png"), behindFront);
+        await(Drag{
+            .step = Step::Spoon,
+            .tool = omelette.Spoon.tool().heldAt({0, 80}),
+            .hint = dropHint(omelette.Spoon.Thumb, {40, 40}, HintEnd),
+            .onDrop = startOn(omelette.Spoon.InHand, Sequence(dip, thenCome(Arrival::Stirring))),
+        });
     });
 }
 
 void EatingView::awaitEggStirring() {
     const auto inBowl = keptWithin({115, 220, 116, 219}, {207, 249, 208, 248});
-    await(Rub{.step = Step::StirEgg,
-              .tool = itself(omelette.Spoon.InHand).heldAt({}).confinedBy(inBowl).stayingPut(),
-              .spots = omelette.BowlWater,
-              .hint = stirHint({105, 245}, {261, 245}),
-              .pickSound = {},
-              .percentPerUnit = 0.408,
-              .movesPerUnit = 2,
-              .sound = StirringSound,
-              .onUnit = [this] { showEggMix(); },
-              .onDone = [this] { finishEggStirring(); }});
+    await(Rub{
+        .step = Step::StirEgg,
+        .tool = itself(omelette.Spoon.InHand).heldAt({}).confinedBy(inBowl).stayingPut(),
+        .spots = omelette.BowlWater,
+        .hint = toAndFroHint({105, 245}, {261, 245}),
+        .pickSound = {},
+        .percentPerUnit = 0.408,
+        .movesPerUnit = 2,
+        .sound = StirringSound,
+        .onUnit = [this] { showEggMix(); },
+        .onDone = [this] { finishEggStirring(); },
+    });
 }
 
 void EatingView::showEggMix() const {
@@ -121,37 +131,45 @@ void EatingView::finishEggStirring() {
 
 void EatingView::takeSpoonAway(Seconds delay) {
     slideOut(omelette.Spoon.Thumb, FromRight, delay, thenCome(Arrival::Oven, 1));
-    slideAll(omelette.bowl(), BackIn(MoveTo(1, BesideOven)), delay + 1);
+    slide(omelette.bowl(), BackIn(MoveTo(1, BesideOven)), delay + 1);
 }
 
 // Baking.
 
 void EatingView::bringOven(Seconds delay) {
     DropMarker->setPosition({208, 152});
-    slideAllIn(oven.parts(), FromLeft, delay, [this] { awaitDoorOpening(Step::OpenOven, Arrival::IntoOven); });
+    slideIn(oven.parts(), FromLeft, delay, [this] { awaitDoorOpening(Step::OpenOven, Arrival::IntoOven); });
+}
+
+/// The door answers the tap with a sound and another picture.
+void EatingView::awaitDoor(Step step, Vec2 hintOffset, const char* sound, const char* image, Arrival next) {
+    const auto swing = [=, this] {
+        playSound(sound);
+        oven.Door->setImage(image);
+        ToolCome(next, 0);
+    };
+    await(Tap{.step = step, .target = oven.Door, .hint = tapHint(oven.Door, hintOffset), .onTap = swing});
 }
 
 void EatingView::awaitDoorOpening(Step step, Arrival next) {
-    await(Tap{.step = step, .target = oven.Door, .hint = tapHintAt(oven.Door, {-30, -40}), .onTap = [this, next] {
-                  playSound("fridgeopen.mp3");
-                  oven.Door->setImage("oven_4_EM.png");
-                  ToolCome(next, 0);
-              }});
+    awaitDoor(step, {-30, -40}, "fridgeopen.mp3", "oven_4_EM.png", next);
 }
 
 /// The child holds the bowl's back, and the mix and the front go wherever that goes.
 void EatingView::awaitBowlCarry(Step step, Vec2 hintStart, const Closure& onDrop) {
     const Nodes followers{omelette.EggMix, omelette.EggBowlFront};
+    const auto follow = [=, this] {
+        for (Node* part : followers) part->setPosition(omelette.EggBowl->position());
+    };
     raiseAbove(oven.Door, omelette.bowl());
-    await(Drag{.step = step,
-               .tool = itself(omelette.EggBowl).heldAt({0, 80}),
-               .hint = dropHint(omelette.EggBowl, hintStart, HintEnd),
-               .onMove =
-                   [=, this] {
-                       for (Node* part : followers) part->setPosition(omelette.EggBowl->position());
-                   },
-               .onRelease = [=, this] { runOnAll(followers, BackInOut(MoveTo(0.5, steps.HomePos()))); },
-               .onDrop = onDrop});
+    await(Drag{
+        .step = step,
+        .tool = itself(omelette.EggBowl).heldAt({0, 80}),
+        .hint = dropHint(omelette.EggBowl, hintStart, HintEnd),
+        .onMove = follow,
+        .onRelease = [=, this] { runOnAll(followers, BackInOut(MoveTo(0.5, steps.HomePos()))); },
+        .onDrop = onDrop,
+    });
 }
 
 void EatingView::offerBowlToOven() {
@@ -165,21 +183,17 @@ void EatingView::offerBowlToOven() {
 
 void EatingView::offerDoorClosing(Seconds delay) {
     after(delay, *TimerNode, [this] {
-        await(
-            Tap{.step = Step::CloseOven, .target = oven.Door, .hint = tapHintAt(oven.Door, {200, 30}), .onTap = [this] {
-                    playSound("fridgeclose.mp3");
-                    oven.Door->setImage("oven_3_EM.png");
-                    ToolCome(Arrival::OvenOn, 0);
-                }});
+        awaitDoor(Step::CloseOven, {200, 30}, "fridgeclose.mp3", "oven_3_EM.png", Arrival::OvenOn);
     });
 }
 
 void EatingView::awaitOvenButton(Step step, Seconds delay, const Closure& onPress) {
+    const auto press = [onPress] {
+        playSound("beep.mp3");
+        onPress();
+    };
     after(delay, *TimerNode, [=, this] {
-        await(Tap{.step = step, .target = DropMarker, .hint = tapHintAt(oven.Button, {40, 6}), .onTap = [onPress] {
-                      playSound("beep.mp3");
-                      onPress();
-                  }});
+        await(Tap{.step = step, .target = DropMarker, .hint = tapHint(oven.Button, {40, 6}), .onTap = press});
     });
 }
 
@@ -216,8 +230,8 @@ void EatingView::offerBakedBowl() {
 }
 
 void EatingView::takeOvenAway(Seconds delay) {
-    slideAllOut(oven.parts(), FromLeft, delay, thenCome(Arrival::OmeletteSpoon, 1));
-    slideAll(omelette.bowl(), BackIn(MoveTo(1, {384, 165})), delay + 1);
+    slideOut(oven.parts(), FromLeft, delay, thenCome(Arrival::OmeletteSpoon, 1));
+    slide(omelette.bowl(), BackIn(MoveTo(1, {384, 165})), delay + 1);
 }
 
 void EatingView::serveOmelette(Seconds delay) {
@@ -225,15 +239,17 @@ void EatingView::serveOmelette(Seconds delay) {
     raiseAbove(omelette.EggBowlFront, spoon);
     spoon->setPosition(Vec2{435, 211} - FromRight);
     slideIn(spoon, FromRight, delay, [this, spoon] {
-        serve({.dipStep = Step::DipOmelette,
-               .feedStep = Step::FeedOmelette,
-               .spoon = itself(spoon),
-               .tapHint = {60, 30},
-               .dragHint = {60, 30},
-               .fill = Sequence(SetImage("Spoon_3_EM.png"), takeSpoonfulOf(omelette.EggMix, 10, 0.1)),
-               .empty = SetImage("Spoon_4_EM.png"),
-               .bite = "Food_EM.png",
-               .departure = Departure::Omelette});
+        serve({
+            .dipStep = Step::DipOmelette,
+            .feedStep = Step::FeedOmelette,
+            .spoon = itself(spoon),
+            .tapHint = {60, 30},
+            .dragHint = {60, 30},
+            .fill = Sequence(SetImage("Spoon_3_EM.png"), takeSpoonfulOf(omelette.EggMix, 10, 0.1)),
+            .empty = SetImage("Spoon_4_EM.png"),
+            .bite = "Food_EM.png",
+            .departure = Departure::Omelette,
+        });
     });
 }
 

@@ -16,12 +16,14 @@ constexpr int HalfMixed = 174, Smooth = 93;
 
 void EatingView::offerCerealMilk(Seconds delay) {
     DropMarker->setPosition(OverBowl);
-    slideAllIn(porridge.bowl(), FromLeft, delay);
+    slideIn(porridge.bowl(), FromLeft, delay);
     slideIn(porridge.CerealMilk.Thumb, FromRight, delay + 1, [this] {
-        await(Drag{.step = Step::CerealMilk,
-                   .tool = porridge.CerealMilk.tool(),
-                   .hint = dropHint(porridge.CerealMilk.Thumb, {60, 30}, {40, -10}),
-                   .onDrop = [this] { pourMilk(); }});
+        await(Drag{
+            .step = Step::CerealMilk,
+            .tool = porridge.CerealMilk.tool(),
+            .hint = dropHint(porridge.CerealMilk.Thumb, {60, 30}, {40, -10}),
+            .onDrop = [this] { pourMilk(); },
+        });
     });
 }
 
@@ -37,23 +39,27 @@ void EatingView::pourMilk() {
 
 void EatingView::bringCerealBox(Seconds delay) {
     DoneCount = 0;
-    slideAllIn({porridge.CerealBox.Body, porridge.CerealSpoon.Thumb}, FromRight, delay, [this] {
+    slideIn({porridge.CerealBox.Body, porridge.CerealSpoon.Thumb}, FromRight, delay, [this] {
         const Action ontoTable = putLidOn({-90, 15}, thenBurstOnIt());
-        await(Tap{.step = Step::OpenBox,
-                  .target = porridge.CerealBox.Lid,
-                  .hint = tapHintAt(porridge.CerealBox.Body, {37, 85}),
-                  .onTap = startOn(porridge.CerealBox.Lid, Sequence(ontoTable, [this] { offerCerealScoop(); }))});
+        await(Tap{
+            .step = Step::OpenBox,
+            .target = porridge.CerealBox.Lid,
+            .hint = tapHint(porridge.CerealBox.Body, {37, 85}),
+            .onTap = startOn(porridge.CerealBox.Lid, Sequence(ontoTable, [this] { offerCerealScoop(); })),
+        });
     });
 }
 
 void EatingView::offerCerealScoop() {
     const Scoop& scoop = porridge.CerealSpoon;
     AuxMarker->setPosition({604, 287});
-    await(Drag{.step = Step::ScoopToBox,
-               .tool = standingFor(scoop.Thumb, scoop.InHand).heldAt(ScoopGrip),
-               .targets = AuxMarker,
-               .hint = dragHint(scoop.Thumb->position() + Vec2{35, -10}, AuxMarker->position() + Vec2{35, 0}),
-               .onDrop = startOn(scoop.InHand, Sequence(hopTo({645, 333}), [this] { awaitCerealDip(); }))});
+    await(Drag{
+        .step = Step::ScoopToBox,
+        .tool = standingFor(scoop.Thumb, scoop.InHand).heldAt(ScoopGrip),
+        .targets = AuxMarker,
+        .hint = dragHint(scoop.Thumb, PointBelow, AuxMarker),
+        .onDrop = startOn(scoop.InHand, Sequence(hopTo({645, 333}), [this] { awaitCerealDip(); })),
+    });
 }
 
 void EatingView::awaitCerealDip() {
@@ -62,17 +68,16 @@ void EatingView::awaitCerealDip() {
         porridge.CerealBox.Contents->run(MoveBy(0.2, {0, -15}));
         porridge.CerealSpoon.Fill->show();
     };
-    await(Tap{.step = Step::DipCereal,
-              .target = scoop.InHand,
-              .hint = tapHintAt(scoop.InHand, {35, 5}),
-              .onTap = startOn(scoop.InHand, Sequence(dipScoop(fill), [this] { awaitCerealCarry(); }))});
+    awaitTapOn(Step::DipCereal, scoop.InHand, TinHint, Sequence(dipScoop(fill), [this] { awaitCerealCarry(); }));
 }
 
 void EatingView::awaitCerealCarry() {
-    await(Drag{.step = Step::CerealToBowl,
-               .tool = itself(porridge.CerealSpoon.InHand).heldAt(ScoopGrip),
-               .hint = dropHint(porridge.CerealSpoon.InHand, {75, 30}),
-               .onDrop = [this] { tipCereal(); }});
+    await(Drag{
+        .step = Step::CerealToBowl,
+        .tool = itself(porridge.CerealSpoon.InHand).heldAt(ScoopGrip),
+        .hint = dropHint(porridge.CerealSpoon.InHand, {75, 30}),
+        .onDrop = [this] { tipCereal(); },
+    });
 }
 
 void EatingView::tipCereal() {
@@ -91,17 +96,13 @@ void EatingView::CerelacCountCheck() {
 
 void EatingView::awaitBoxClosing() {
     Sprite* const lid = porridge.CerealBox.Lid;
-    await(
-        Tap{.step = Step::CloseBox,
-            .target = lid,
-            .hint = tapHintAt(lid, {35, 5}),
-            .onTap = startOn(lid, Sequence(putLidOn(LidOnCerealBox, thenBurstOnIt()), thenOut(Departure::CerealBox)))});
+    awaitTapOn(Step::CloseBox, lid, TinHint,
+               Sequence(putLidOn(LidOnCerealBox, thenBurstOnIt()), thenOut(Departure::CerealBox)));
 }
 
 void EatingView::takeCerealBoxAway(Seconds delay) {
     runOnAll(porridge.bowl(), Sequence(Delay(delay), BackIn(MoveTo(1, {384, 145}))));
-    slideAllOut({porridge.CerealBox.Body, porridge.CerealSpoon.Thumb}, FromRight, delay,
-                thenCome(Arrival::PorridgeSpoon));
+    slideOut({porridge.CerealBox.Body, porridge.CerealSpoon.Thumb}, FromRight, delay, thenCome(Arrival::PorridgeSpoon));
 }
 
 void EatingView::offerPorridgeSpoon(Seconds delay) {
@@ -109,15 +110,17 @@ void EatingView::offerPorridgeSpoon(Seconds delay) {
     slideIn(porridge.FeedSpoon, FromRight, delay, [this] {
         const auto inBowl = keptWithin({360, 470, 362, 469}, {191, 224, 193, 222});
         porridge.CerealBowlFront->setZOrder(3);
-        await(Rub{.step = Step::StirPorridge,
-                  .tool = itself(porridge.FeedSpoon).heldAt({}).confinedBy(inBowl).stayingPut(),
-                  .spots = porridge.stirringArea,
-                  .hint = stirHint({305, 230}, {545, 230}),
-                  .percentPerUnit = 0.816,
-                  .sound = StirringSound,
-                  .onUnit = [this] { blendPorridge(); },
-                  .onSpotDone = [this](Node&) { progress.ProgressPanel_Go(0); },  // Sooner than after other rubs.
-                  .onDone = [this] { servePorridge(); }});
+        await(Rub{
+            .step = Step::StirPorridge,
+            .tool = itself(porridge.FeedSpoon).heldAt({}).confinedBy(inBowl).stayingPut(),
+            .spots = porridge.stirringArea,
+            .hint = toAndFroHint({305, 230}, {545, 230}),
+            .percentPerUnit = 0.816,
+            .sound = StirringSound,
+            .onUnit = [this] { blendPorridge(); },
+            .onSpotDone = [this](Node&) { progress.ProgressPanel_Go(0); },  // Sooner than after other rubs.
+            .onDone = [this] { servePorridge(); },
+        });
     });
 }
 
@@ -132,15 +135,17 @@ void EatingView::blendPorridge() const {
 void EatingView::servePorridge() {
     burstAt(porridge.CerealBowl->position());
     porridge.FeedSpoon->setPosition(FeedSpoonPlace);
-    serve({.dipStep = Step::DipPorridge,
-           .feedStep = Step::FeedPorridge,
-           .spoon = itself(porridge.FeedSpoon).heldAt({0, -10}),
-           .tapHint = {65, 50},
-           .dragHint = {65, 40},
-           .fill = Sequence(thenShow(porridge.FeedSpoonFill), takeSpoonfulOf(porridge.CerealBowlMilk, 12, 0.14)),
-           .empty = thenHide(porridge.FeedSpoonFill),
-           .bite = "QZEM_CerelacFinalFood.png",
-           .departure = Departure::Porridge});
+    serve({
+        .dipStep = Step::DipPorridge,
+        .feedStep = Step::FeedPorridge,
+        .spoon = itself(porridge.FeedSpoon).heldAt({0, -10}),
+        .tapHint = {65, 50},
+        .dragHint = {65, 40},
+        .fill = Sequence(thenShow(porridge.FeedSpoonFill), takeSpoonfulOf(porridge.CerealBowlMilk, 12, 0.14)),
+        .empty = thenHide(porridge.FeedSpoonFill),
+        .bite = "QZEM_CerelacFinalFood.png",
+        .departure = Departure::Porridge,
+    });
 }
 
 }  // namespace game::feeding

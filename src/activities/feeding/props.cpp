@@ -1,11 +1,9 @@
 #include "activities/feeding/props.h"
 
-#include "activities/toolkit/activity_scene.h"
+#include "common/names.h"
 
 namespace game::feeding {
 namespace {
-
-constexpr Look Hidden{.visible = false};
 
 constexpr Vec2 JarPiecePoints[][4]{
     {{166, 314}, {192, 316}, {158, 328}, {196, 330}},
@@ -25,10 +23,6 @@ constexpr Vec2 rightOf(Vec2 place) {
     return place - FromRight;
 }
 
-Sprite* addCentred(Sprite& parent, const std::string& image, const Look& look = {}) {
-    return parent.addSprite(image, parent.size().centre(), look);
-}
-
 Utensil addUtensil(Node& scene, const std::string& onTable, Vec2 place, const std::string& inHand) {
     return {scene.addSprite(onTable, rightOf(place)), scene.addSprite(inHand, Parking)};
 }
@@ -39,7 +33,7 @@ void addMixer(Node& scene, Juice& juice) {
     juice.MixerButton = scene.addSprite("Button1_EM.png", leftOf({154, 211}));
     juice.MixerJar = scene.addSprite("Mixer_2_EM.png", Mixer);
     juice.MixerJuice = scene.addSprite("QZEM_Mix_1.png", {178, 328}, {.opacity = 0});
-    for (int number = 1; Plate & plate : juice.plates) {
+    for (int number = 1; auto& plate : juice.plates) {
         plate.JarPieces =
             addSprites(scene, numbered("FruitUse_0%d_EM.png", number), JarPiecePoints[number - 1], Hidden);
         plate.number = number++;

@@ -89,6 +89,8 @@ struct Salad {
     Sprites BananaPeel;
     /// Children of the bowl, which wait where the whole fruit lies.
     Sprites BowlApplePieces, BowlBananaPieces, BowlStrawberries;
+
+    [[nodiscard]] Nodes served() const { return {SaladBowl, SaladSpoon}; }
 };
 
 /// The baby with the table in front of it. Its hands and the bite lie over the dishes that are added later.

@@ -1,22 +1,9 @@
 #pragma once
 
-#include "activities/toolkit/care_motions.h"
-#include "activities/toolkit/nodes.h"
 #include "activities/toolkit/rub_sound.h"
 
 /// Motions that recur from dish to dish.
 namespace game::feeding {
-
-/// Several things slide as one, with one sound.
-void slideAll(const Nodes& things, const Tween& slide, Seconds delay, const Closure& then = {});
-void slideAllIn(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then = {});
-void slideAllOut(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then = {});
-/// Several things do the same. `then` follows once, when all are done.
-void moveAll(const Nodes& things, const Action& motion, const Closure& then);
-
-/// Shows or hides another node, as a part of this one's motion.
-Closure thenShow(Node* node);
-Closure thenHide(Node* node);
 
 /// The food in a bowl sinks and shrinks by a spoonful.
 Closure takeSpoonfulOf(Node* food, float sink, float shrink);

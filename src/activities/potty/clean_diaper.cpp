@@ -20,10 +20,12 @@ constexpr std::array<Fold, 3> Folds{{
 
 void ToiletView::offerDiaperThumb(Seconds delay) {
     slideIn(DiaperThumb, FromLeft, delay, [this] {
-        await(Tap{.step = Step::DiaperThumb,
-                  .target = DiaperThumb,
-                  .hint = tapHint(DiaperThumb->position() + Vec2{30, -5}),
-                  .onTap = [this] { DiaperPopup.open(thenCome(Arrival::Folds)); }});
+        await(Tap{
+            .step = Step::DiaperThumb,
+            .target = DiaperThumb,
+            .hint = tapHint(DiaperThumb, {30, -5}),
+            .onTap = [this] { DiaperPopup.open(thenCome(Arrival::Folds)); },
+        });
     });
 }
 
@@ -34,12 +36,14 @@ void ToiletView::offerFold(std::size_t turn) {
     AuxMarker->setScale(4);
     DropMarker->setPosition(next.line);
     DropMarker->setScale(3);
-    const Vec2 hintEnd = next.line + Pointing;
-    await(Drag{.step = next.step,
-               .tool = itself(AuxMarker).heldAt({0, 0}),
-               .hint = {dragHint(next.corner + Pointing, hintEnd), dragHint(next.corner, hintEnd)},
-               .dropSounds = {"diaper_popup_close_side.mp3", "paper_pick_up.mp3"},
-               .onDrop = [this, turn] { fold(turn); }});
+    const Vec2 hintEnd = next.line + PointBelow;
+    await(Drag{
+        .step = next.step,
+        .tool = itself(AuxMarker).heldAt({0, 0}),
+        .hint = {dragHint(next.corner + PointBelow, hintEnd), dragHint(next.corner, hintEnd)},
+        .dropSounds = {"diaper_popup_close_side.mp3", "paper_pick_up.mp3"},
+        .onDrop = [this, turn] { fold(turn); },
+    });
 }
 
 void ToiletView::fold(std::size_t turn) {
@@ -51,11 +55,13 @@ void ToiletView::fold(std::size_t turn) {
 
 void ToiletView::offerNewDiaper() {
     DropMarker->setPosition({384, 425});
-    await(Drag{.step = Step::NewDiaper,
-               .tool = fromSlot(DiaperThumb, NewDiaper),
-               .hint = dragHint(DiaperThumb->position() + Pointing, DropMarker->position() + Pointing),
-               .onPick = [this] { hints.ArrowIndication(*DropMarker); },
-               .onDrop = [this] { putDiaperOn(); }});
+    await(Drag{
+        .step = Step::NewDiaper,
+        .tool = fromSlot(DiaperThumb, NewDiaper),
+        .hint = dropHint(DiaperThumb, PointBelow, PointBelow),
+        .onPick = arrowsOver(DropMarker),
+        .onDrop = [this] { putDiaperOn(); },
+    });
 }
 
 /// The sprite that went into the bin comes back as the clean diaper.

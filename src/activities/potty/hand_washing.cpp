@@ -36,10 +36,12 @@ void ToiletView::enterWashRoom(Seconds delay) {
 }
 
 void ToiletView::offerHandle(Step step, const Action& onceTurned) {
-    await(Tap{.step = step,
-              .target = TapHandle,
-              .hint = tapHint(TapHandle->position() + Vec2{35, 15}),
-              .onTap = [this, onceTurned] { turnHandle(onceTurned); }});
+    await(Tap{
+        .step = step,
+        .target = TapHandle,
+        .hint = tapHint(TapHandle, {35, 15}),
+        .onTap = [this, onceTurned] { turnHandle(onceTurned); },
+    });
 }
 
 void ToiletView::turnHandle(const Action& onceTurned) const {
@@ -56,29 +58,31 @@ void ToiletView::offerWater(Step open, Step shut, const Closure& asItRuns, const
         TapWater->show();
         runOnAll(WaterDrop, underWater(FadeIn));
     };
-    const auto offerToShut = [=, this] { offerHandle(shut, Sequence([this] { TapWater->hide(); }, then)); };
+    const auto offerToShut = [=, this] { offerHandle(shut, Sequence(thenHide(TapWater), then)); };
     offerHandle(open, Sequence(runWater, asItRuns, withLoop("BV_pipe_water.mp3", Delay(4)), offerToShut));
 }
 
 void ToiletView::wetHands() {
     const auto startDripping = [this] {
-        for (int number = 1; Sprite * drop : WaterDrop) drop->run(dripLoop(number++, drop->position()));
+        for (int number = 1; auto* drop : WaterDrop) drop->run(dripLoop(number++, drop->position()));
     };
     offerWater(Step::OpenToWet, Step::ShutAfterWetting, startDripping, [this] { offerSoap(); });
 }
 
 void ToiletView::offerSoap() {
-    await(Rub{.step = Step::Soap,
-              .tool = itself(Soap).heldAt({0, 70}),
-              .spots = FoamSpot,
-              .kind = Spots::Foam,
-              .hint = spotHint(Soap->position() + SpotHintStart, FoamSpot, Spots::Foam, Pointing),
-              .percentPerUnit = PercentPerUnit,
-              .sound = {"Darno_soap_rubbing.mp3", 0.42},
-              .particles = SoapBubbles,
-              .onMove = [this] { soakUpDrops(); },
-              .onSpotDone = [this](Node& spot) { burstAt(spot.position()); },
-              .onDone = [this] { returnTool(thenCome(Arrival::Rinse)); }});
+    await(Rub{
+        .step = Step::Soap,
+        .tool = itself(Soap).heldAt({0, 70}),
+        .spots = FoamSpot,
+        .kind = Spots::Foam,
+        .hint = spotHint(Soap->position() + SpotHintStart, FoamSpot, Spots::Foam, PointBelow),
+        .percentPerUnit = PercentPerUnit,
+        .sound = {"Darno_soap_rubbing.mp3", 0.42},
+        .particles = SoapBubbles,
+        .onMove = [this] { soakUpDrops(); },
+        .onSpotDone = burstOnSpot(),
+        .onDone = [this] { returnTool(thenCome(Arrival::Rinse)); },
+    });
 }
 
 /// Each spot of foam has a drop, elsewhere on the hands, that fades as the foam grows.
@@ -94,15 +98,17 @@ void ToiletView::rinseHands() {
 
 void ToiletView::offerTowel(Seconds delay) {
     slideIn(TowelThumb, FromLeft, delay, [this] {
-        await(Rub{.step = Step::Towel,
-                  .tool = fromSlot(TowelThumb, Towel).heldAt({0, 50}),
-                  .spots = WaterDrop,
-                  .hint = spotHint(TowelThumb->position() + SpotHintStart, WaterDrop, Spots::Dirt, Pointing),
-                  .percentPerUnit = PercentPerUnit,
-                  .sound = {"towel_rub.mp3", 0.5},
-                  .particles = TowelDust,
-                  .onSpotDone = [this](Node& drop) { burstAt(drop.position()); },
-                  .onDone = [this] { returnTool(thenOut(Departure::Towel, 0.2)); }});
+        await(Rub{
+            .step = Step::Towel,
+            .tool = fromSlot(TowelThumb, Towel).heldAt({0, 50}),
+            .spots = WaterDrop,
+            .hint = spotHint(TowelThumb->position() + SpotHintStart, WaterDrop, Spots::Dirt, PointBelow),
+            .percentPerUnit = PercentPerUnit,
+            .sound = {"towel_rub.mp3", 0.5},
+            .particles = TowelDust,
+            .onSpotDone = burstOnSpot(),
+            .onDone = [this] { returnTool(thenOut(Departure::Towel, 0.2)); },
+        });
     });
 }
 
@@ -115,7 +121,7 @@ void ToiletView::leaveWashRoom(Seconds delay) {
         BabyLayer->setPosition(BabyOnTheFloor);
         BabyLayer->show();
     };
-    flash(delay, swap, [this] { after(0.5, *TimerNode, [this] { ViewComplete(); }); });
+    flash(delay, swap, thenComplete(0.5));
 }
 
 }  // namespace game::potty

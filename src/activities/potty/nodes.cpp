@@ -1,11 +1,7 @@
 #include "activities/potty/toilet_view.h"
-#include "common/globals.h"
 
 namespace game::potty {
 namespace {
-
-constexpr Vec2 EyelidPoints[BabyCount]{{387, 720}, {387, 720}, {387, 720}, {389, 724}};
-constexpr Vec2 MouthPoints[BabyCount]{{387, 640}, {387, 640}, {387, 647}, {387, 640}};
 
 constexpr std::size_t SpotCount = 26;
 constexpr Vec2 FoamPoints[SpotCount]{
@@ -19,33 +15,23 @@ constexpr Vec2 DropPoints[SpotCount]{
     {500, 277}, {547, 244}, {253, 243}, {239, 386}, {480, 336}, {546, 384}, {172, 251}, {624, 255},
 };
 
-const Look Hidden{.visible = false};
-const Look OverTheBaby{.z = LowerBodyZ};
+constexpr Look OverTheBaby{.z = LowerBodyZ};
+
+SeatedBaby addBaby(Node& parent) {
+    const SeatedBaby baby = addSeatedBaby(parent);
+    baby.LowerBody->setZOrder(LowerBodyZ);
+    return baby;
+}
 
 }  // namespace
-
-ToiletView::Baby ToiletView::addBaby(Node& parent, bool visible) {
-    const auto part = [&](const std::string& image, Vec2 at, int z = 0) {
-        return parent.addSprite(forBaby(image), at, {.z = z, .visible = visible});
-    };
-    return {.WhiteEye = part("TM_W_Eye_%d.png", {387, 723}),
-            .EyeLens = part("TM_Lens_%d.png", {387, 715}),
-            .Body = part("TM_Body_%d.png", {384, 665}),
-            .Cloth = part("TM_Cloth_%d.png", {384, 529}),
-            .Flower = part("TM_Flower.png", {382, 425}),
-            .Diaper = part("TM_Daiper_Toilet.png", WornDiaper),
-            .LowerBody = part("TM_BodyLower_%d.png", {384, 665}, LowerBodyZ),
-            .Face = part("TM_Face_%d.png", {384, 785}),
-            .ClosedEyes = parent.addSprite(forBaby("TM_Blink_%d.png"), EyelidPoints[CharacterSelection - 1], Hidden),
-            .Mouth = part("TM_Normal_%d.png", MouthPoints[CharacterSelection - 1])};
-}
 
 void ToiletView::addPottyRoom() {
     TissueRoll = addSprite("QZCT_T_Paper.png", {115, 505});
     BabyLayer = addLayer({1000, -280});
-    addBaby(*BabyLayer, true).ClosedEyes->run(blinkLoop());
+    addBaby(*BabyLayer).ClosedEyes->run(blinkLoop());
     PoopParticle = addStream(*this, "Poop.plist", {327, 451});
-    Seat = addBaby(*this, false);
+    Seat = addBaby(*this);
+    hideAll(Seat.allButEyelids());
     Dustbin = {addSprite("TM_Dustbin_1.png", {-860, 150}), addSprite("TM_Dustbin_2.png", {-860, 150})};
     Tissue = addSprite("QZCT_Paper_Use.png", Parking, OverTheBaby);
     TissueDust = addStream(*Tissue, "BCMTissueDust.plist", {35, 30}, {.z = -1});

@@ -14,34 +14,39 @@ void ToiletView::BabyShow() {
 }
 
 void ToiletView::offerDustbin(Seconds delay) {
-    Dustbin.bring(delay, [this] {
-        await(Drag{.step = Step::OldDiaper,
-                   .tool = {.handle = Seat.Diaper,
-                            .held = Seat.Diaper,
-                            .take = [this] { Seat.Diaper->setZOrder(LowerBodyZ + 1); },
-                            .putBack = [this] { Seat.Diaper->setZOrder(LowerBodyZ - 1); }},
-                   .targets = Dustbin.Front,
-                   .hint = dragHint(WornDiaper + Vec2{45, 10}, Dustbin.Front->position() + Vec2{30, 65}),
-                   .onDrop = [this] { throwDiaperAway(); }});
+    slideIn(Dustbin.parts(), FromLeft, delay, [this] {
+        Tool diaper = itself(Seat.Diaper);
+        diaper.take = [this] { Seat.Diaper->setZOrder(LowerBodyZ + 1); };
+        diaper.putBack = [this] { Seat.Diaper->setZOrder(LowerBodyZ - 1); };
+        await(Drag{
+            .step = Step::OldDiaper,
+            .tool = diaper,
+            .targets = Dustbin.Front,
+            .hint = dragHint(Seat.Diaper, {45, 10}, Dustbin.Front, {30, 65}),
+            .onDrop = [this] { throwDiaperAway(); },
+        });
     });
 }
 
 void ToiletView::throwDiaperAway() {
     const Action spinDown = Together(MoveTo(0.5, {133, 193}), RotateBy(0.5, 360), ScaleTo(0.5, 0));
-    Seat.Diaper->run(Sequence(hopTo({133, 333}), Play("item_dust.mp3"), spinDown, [this] {
+    const auto land = [this] {
         burstAt(Dustbin.Front->position());
         Dustbin.wobble();
-        ToolOut(Departure::Dustbin, 0.8);
-    }));
+    };
+    Seat.Diaper->run(
+        Sequence(hopTo({133, 333}), Play("item_dust.mp3"), spinDown, land, thenOut(Departure::Dustbin, 0.8)));
 }
 
 void ToiletView::offerPotty() {
     DropMarker->setPosition({384, 505});
     DropMarker->setScale(4);
     await(Tap{
-        .step = Step::Potty, .target = DropMarker, .hint = tapHint(DropMarker->position() + Pointing), .onTap = [this] {
-            strain();
-        }});
+        .step = Step::Potty,
+        .target = DropMarker,
+        .hint = tapHint(DropMarker, PointBelow),
+        .onTap = [this] { strain(); },
+    });
 }
 
 void ToiletView::strain() {
@@ -50,7 +55,7 @@ void ToiletView::strain() {
     Seat.Mouth->run(Sequence(MoveBy(0, {0, -5}), tremble, RotateTo(0, 0), MoveBy(0, {0, 5})));
 
     const auto relief = [this] {
-        Seat.Mouth->setImage(forBaby("TM_Normal_%d.png"));
+        Seat.Mouth->setImage(forBaby(SeatedBaby::RestingMouth));
         burstAt(DropMarker->position());
     };
     PoopParticle->run(Sequence(Show(), withLoop("TV_water_throw.mp3", Delay(6)), relief, Hide(), Delay(0.6),
@@ -60,20 +65,22 @@ void ToiletView::strain() {
 /// The marker, unseen as ever, is the one spot of dirt.
 void ToiletView::offerTissue() {
     DropMarker->setPosition({384, 425});
-    await(Rub{.step = Step::Tissue,
-              .tool = takenFrom(TissueRoll, Tissue).heldAt({0, 80}),
-              .spots = DropMarker,
-              .hint = dragHint(TissueRoll->position(), DropMarker->position() + Pointing),
-              .percentPerUnit = 0.408,
-              .sound = {"HS_towel_rub.mp3", 0.79},
-              .particles = TissueDust,
-              .restsOffTarget = true,
-              .onPick =
-                  [this] {
-                      playSound("paper_pick_up.mp3");
-                      hints.ArrowIndication(*DropMarker);
-                  },
-              .onDone = [this] { throwTissueAway(); }});
+    const auto tearOff = [this] {
+        playSound("paper_pick_up.mp3");
+        hints.ArrowIndication(*DropMarker);
+    };
+    await(Rub{
+        .step = Step::Tissue,
+        .tool = takenFrom(TissueRoll, Tissue).heldAt({0, 80}),
+        .spots = DropMarker,
+        .hint = dropHint(TissueRoll, {}, PointBelow),
+        .percentPerUnit = 0.408,
+        .sound = {"HS_towel_rub.mp3", 0.79},
+        .particles = TissueDust,
+        .restsOffTarget = true,
+        .onPick = tearOff,
+        .onDone = [this] { throwTissueAway(); },
+    });
 }
 
 void ToiletView::throwTissueAway() {

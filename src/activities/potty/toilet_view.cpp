@@ -31,7 +31,7 @@ void ToiletView::ToolCome(Arrival kind, Seconds delay) {
 void ToiletView::ToolOut(Departure kind, Seconds delay) {
     // clang-format off
     switch (kind) {
-        case Departure::Dustbin:     return Dustbin.takeAway(delay, thenCome(Arrival::Potty));
+        case Departure::Dustbin:     return slideOut(Dustbin.parts(), FromLeft, delay, thenCome(Arrival::Potty));
         case Departure::DiaperPopup: return DiaperPopup.close({delay, ZoomInSound}, thenCome(Arrival::NewDiaper));
         case Departure::DiaperThumb: return slideOut(DiaperThumb, FromLeft, delay, thenCome(Arrival::WashRoom));
         case Departure::Towel:       return slideOut(TowelThumb, FromLeft, delay, thenCome(Arrival::PottyRoom));

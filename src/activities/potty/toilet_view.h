@@ -2,6 +2,7 @@
 
 #include "activities/toolkit/bin.h"
 #include "activities/toolkit/care_scene.h"
+#include "activities/toolkit/seated_baby.h"
 
 namespace game::potty {
 
@@ -45,10 +46,7 @@ enum class Departure {
     Towel,
 };
 
-/// From a thing to where the hint hand stands when it points at it.
-inline constexpr Vec2 Pointing{35, -10};
-
-inline constexpr Vec2 WornDiaper{382, 437};
+inline constexpr Vec2 WornDiaper = SeatedBaby::DiaperPlace;
 /// The seated baby's legs lie over the diaper that it wears.
 inline constexpr int LowerBodyZ = 2;
 
@@ -60,14 +58,6 @@ public:
     void init();
 
 private:
-    struct Baby {
-        Sprite *WhiteEye, *EyeLens, *Body, *Cloth, *Flower, *Diaper, *LowerBody, *Face, *ClosedEyes, *Mouth;
-
-        [[nodiscard]] Nodes allButEyelids() const {
-            return {WhiteEye, EyeLens, Body, Cloth, Flower, Diaper, LowerBody, Face, Mouth};
-        }
-    };
-
     void ToolCome(Arrival kind, Seconds delay) override;
     void ToolOut(Departure kind, Seconds delay) override;
 
@@ -77,7 +67,6 @@ private:
     void addWashRoom();
     void addFoamAndDrops();
     void addSoapAndTowel();
-    static Baby addBaby(Node& parent, bool visible);
 
     // on_the_potty.cpp
     void offerBaby(Seconds delay);
@@ -111,7 +100,7 @@ private:
 
     /// The baby that is carried, and its double on the potty.
     Layer* BabyLayer{};
-    Baby Seat{};
+    SeatedBaby Seat{};
     Bin Dustbin{};
     Sprite *TissueRoll{}, *Tissue{};
     Particles *PoopParticle{}, *TissueDust{};

@@ -13,17 +13,21 @@ constexpr int FaintestGerm = 200;
 void TeethCleaning::offerBrush(Seconds delay) {
     DropMarker->setScale(3);
     slideIn(Brush.ToolThumb, FromRight, delay, [this] {
-        await(
-            Rub{.step = Step::Tool,
-                .tool = inHand(Brush).probingWith(DropMarker, {-129, 130}),
-                .spots = YellowSpot,
-                .hint = spotHint(ToolHintStart, YellowSpot, Spots::Dirt, DirtHintEnd),
-                .percentPerUnit = 0.41 / 7,
-                .sound = {"teeth_clean.mp3", 3.42},
-                .particles = BrushParticle,
-                .onMove = [this] { brushGerms(); },
-                .onSpotDone = [this](Node& spot) { ToolCompleteParticle(spot.position(), 1, 0, "buttonShine.plist"); },
-                .onDone = [this] { finishBrushing(); }});
+        const auto shine = [this](const Node& spot) {
+            ToolCompleteParticle(spot.position(), 1, 0, "buttonShine.plist");
+        };
+        await(Rub{
+            .step = Step::Tool,
+            .tool = inHand(Brush).probingWith(DropMarker, {-129, 130}),
+            .spots = YellowSpot,
+            .hint = spotHint(ToolHintStart, YellowSpot, Spots::Dirt, DirtHintEnd),
+            .percentPerUnit = 0.41 / 7,
+            .sound = {"teeth_clean.mp3", 3.42},
+            .particles = BrushParticle,
+            .onMove = [this] { brushGerms(); },
+            .onSpotDone = shine,
+            .onDone = [this] { finishBrushing(); },
+        });
     });
 }
 
@@ -50,11 +54,13 @@ void TeethCleaning::offerKnocker(Seconds delay) {
 /// The tool is picked up anew for each piece.
 void TeethCleaning::awaitKnock() {
     if (GreenPiece.empty()) return ToolOut(Departure::Knocker, 0);
-    await(Drag{.step = Step::Tool,
-               .tool = inHand(Knocker).heldAt({-120, 100}).probingWith(DropMarker, {-171, 127}),
-               .targets = GreenPiece,
-               .hint = dragHint(ToolHintStart, GreenPiece.front()->position() + DirtHintEnd),
-               .onDrop = [this] { knockOff(steps.target()); }});
+    await(Drag{
+        .step = Step::Tool,
+        .tool = inHand(Knocker).heldAt({-120, 100}).probingWith(DropMarker, {-171, 127}),
+        .targets = GreenPiece,
+        .hint = dragHint(ToolHintStart, GreenPiece.front()->position() + DirtHintEnd),
+        .onDrop = [this] { knockOff(steps.target()); },
+    });
 }
 
 void TeethCleaning::knockOff(Node& piece) {
@@ -71,16 +77,19 @@ void TeethCleaning::knockOff(Node& piece) {
 void TeethCleaning::offerTongueCleaner(Seconds delay) {
     DropMarker->setScale(3);
     slideIn(TongueCleaner.ToolThumb, FromRight, delay, [this] {
-        await(Rub{.step = Step::Tool,
-                  .tool = inHand(TongueCleaner).heldAt({0, 110}).probingWith(DropMarker, {0, 186}),
-                  .spots = TongueDirt,
-                  .hint = dragHint(ToolHintStart, TongueDirt->position() + DirtHintEnd),
-                  .percentPerUnit = 0.41,
-                  .sound = {"broom1.mp3", 0.84},
-                  .onDone = [this] {
-                      burstAt({387, 442});
-                      returnTool(thenOut(Departure::TongueCleaner, 0.2));
-                  }});
+        const auto finish = [this] {
+            burstAt({387, 442});
+            returnTool(thenOut(Departure::TongueCleaner, 0.2));
+        };
+        await(Rub{
+            .step = Step::Tool,
+            .tool = inHand(TongueCleaner).heldAt({0, 110}).probingWith(DropMarker, {0, 186}),
+            .spots = TongueDirt,
+            .hint = dragHint(ToolHintStart, TongueDirt->position() + DirtHintEnd),
+            .percentPerUnit = 0.41,
+            .sound = {"broom1.mp3", 0.84},
+            .onDone = finish,
+        });
     });
 }
 

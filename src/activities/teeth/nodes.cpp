@@ -17,23 +17,12 @@ constexpr ItemLayout ItemLayouts[]{{{215, 90}, {414, 423}}, {{390, 90}, {371, 60
 
 }  // namespace
 
-void TeethCleaning::addBaby() {
-    baby_ = {.WhiteEye = addSprite(forBaby("W_Eye_Normal_%d_TCM.png"), {386, 567}),
-             .EyeLens = addSprite(forBaby("Lens_Normal_%d_TCM.png"), {384, 560}),
-             .BabyBody = addSprite(forBaby("Body_%d_TCM.png"), {384, 187}),
-             .BabyFace = addSprite(forBaby("Face_Normal_%d_TCM.png"), {378, 683}),
-             .ClosedEyes = addSprite(forBaby("blink_Normal_%d_TCM.png"), {386, 567}, {.visible = false}),
-             .Mouth = addSprite(forBaby("NormalMouth_%d_TCM.png"), MouthPlace)};
-    baby_.ClosedEyes->run(blinkLoop());
-}
-
 void TeethCleaning::addTeeth() {
-    const Look hidden{.visible = false};
-    TongueDirt = addSprite("Tongue_Dust_TCM.png", {390, 428}, hidden);
-    Germ = addGerms(*this, GermHome, hidden);
-    LargeTeeth = addSprite(forBaby("Tooth_Large_%d_TCM.png"), {378, 683}, hidden);
-    YellowSpot = addSprites(*this, "YellowDust_%d_TCM.png", YellowSpotPoints, hidden);
-    GreenPiece = addSprites(*this, "GreenDust_%d_TCM.png", GreenPiecePoints, hidden);
+    TongueDirt = addSprite("Tongue_Dust_TCM.png", {390, 428}, Hidden);
+    Germ = addGerms(*this, GermHome, Hidden);
+    LargeTeeth = addSprite(forBaby("Tooth_Large_%d_TCM.png"), {378, 683}, Hidden);
+    YellowSpot = addSprites(*this, "YellowDust_%d_TCM.png", YellowSpotPoints, Hidden);
+    GreenPiece = addSprites(*this, "GreenDust_%d_TCM.png", GreenPiecePoints, Hidden);
 }
 
 void TeethCleaning::addItems() {
@@ -55,7 +44,7 @@ void TeethCleaning::addItems() {
 }
 
 void TeethCleaning::addTools() {
-    for (int number = 1; SlotTool * tool : {&Brush, &Knocker, &TongueCleaner, &Glass, &Spray}) {
+    for (int number = 1; auto* tool : {&Brush, &Knocker, &TongueCleaner, &Glass, &Spray}) {
         *tool = {addSprite(numbered("ToolThumb_%d_TCM.png", number), ToolSlot - FromRight),
                  addSprite(numbered("ToolUse_%d_TCM.png", number), Parking)};
         ++number;

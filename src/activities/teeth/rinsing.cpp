@@ -1,10 +1,10 @@
 #include "activities/teeth/teeth_cleaning.h"
+#include "activities/toolkit/standing_baby.h"
 
 namespace game::teeth {
 namespace {
 
 constexpr Vec2 MouthTarget{384, 432};
-constexpr auto NormalMouth = "NormalMouth_%d_TCM.png";
 /// The laughing mouth is drawn for the standing baby, whose head is smaller.
 constexpr float LaughScale = 1.5;
 
@@ -14,10 +14,12 @@ void TeethCleaning::offerForMouth(SlotTool tool, Vec2 offset, Seconds delay, con
     DropMarker->setPosition(MouthTarget);
     DropMarker->setScale(1);
     slideIn(tool.ToolThumb, FromRight, delay, [=, this] {
-        await(Drag{.step = Step::Tool,
-                   .tool = inHand(tool).heldAt(offset),
-                   .hint = dragHint(ToolHintStart, MouthTarget + Vec2{40, -10}),
-                   .onDrop = onDrop});
+        await(Drag{
+            .step = Step::Tool,
+            .tool = inHand(tool).heldAt(offset),
+            .hint = dragHint(ToolHintStart, MouthTarget + Vec2{40, -10}),
+            .onDrop = onDrop,
+        });
     });
 }
 
@@ -26,7 +28,7 @@ void TeethCleaning::offerGlass(Seconds delay) {
 }
 
 void TeethCleaning::drink() {
-    baby_.Mouth->setImage(forBaby("DM_Happy_%d.png"));
+    baby_.Mouth->setImage(forBaby(HappyMouth));
     baby_.Mouth->setScale(LaughScale);
     WaterBar->run(FillTo(2, 0));
     const auto closeLips = [this] {
@@ -60,8 +62,7 @@ void TeethCleaning::sprayMouth() {
 }
 
 void TeethCleaning::endWithSmile() {
-    const auto celebrateSoon = [this] { after(0.5, *TimerNode, [this] { ViewComplete(); }); };
-    flash(0, thenFace(Face::Happy), celebrateSoon, 0.4);
+    flash(0, thenFace(Face::Happy), thenComplete(0.5), 0.4);
 }
 
 }  // namespace game::teeth

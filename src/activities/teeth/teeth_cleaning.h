@@ -11,7 +11,7 @@ enum class Arrival { ItemPopup = 1, Brush, Knocker, TongueCleaner, Glass, Spray 
 
 enum class Departure { ItemPanel = 1, ItemPopup, Brush, Knocker, TongueCleaner, Glass, Gurgle, Spray };
 
-inline constexpr Vec2 FromBelow{0, 1000};
+inline constexpr auto NormalMouth = "NormalMouth_%d_TCM.png";
 inline constexpr Vec2 MouthPlace{384, 420};
 inline constexpr Vec2 ToolSlot{695, 275};
 inline constexpr Vec2 ToolHintStart = ToolSlot + Vec2{48, -20};
@@ -27,7 +27,7 @@ private:
     enum class Face { OpenDirty = 1, Normal, OpenClean, Happy };
 
     struct Baby {
-        Sprite *WhiteEye, *EyeLens, *BabyBody, *BabyFace, *ClosedEyes, *Mouth;
+        Sprite *WhiteEye, *EyeLens, *BabyFace, *ClosedEyes, *Mouth;
     };
     struct Item {
         Sprite *ItemShadow, *PlacedItem, *ItemThumb, *HeldItem;
@@ -42,12 +42,12 @@ private:
     void ToolOut(Departure kind, Seconds delay) override;
 
     // nodes.cpp
-    void addBaby();
     void addTeeth();
     void addItems();
     void addTools();
 
     // face.cpp
+    void addBaby();
     void MouthOpen(Face state);
     void showCloseUp() const;
     void showNormalFace() const;

@@ -58,6 +58,10 @@ void ActivityScene::ViewComplete() {
     CoinPanal->Enter_Next_Btn();
 }
 
+Closure ActivityScene::thenComplete(Seconds delay) {
+    return [=, this] { after(delay, *TimerNode, [this] { ViewComplete(); }); };
+}
+
 void ActivityScene::returnTo(SceneFactory menu) {
     after(2, *TimerNode, [menu] {
         stage().audio().stopAllEffects();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/toolkit/nodes.h"
 #include "common/motions.h"
 #include "common/names.h"
 #include "common/screen.h"
@@ -9,9 +10,6 @@
 #include "shell/scene_table.h"
 
 namespace game {
-
-/// Hints, bursts and flashes lie over all of a scene's own nodes.
-inline constexpr int OverlayZ = 100;
 
 /// What every activity and game has: the navigation panel, the banner squeeze, a background, praise and a celebration.
 class ActivityScene : public Layer {
@@ -33,8 +31,8 @@ protected:
     /// The completion burst, with its chime and a word of praise.
     void ToolCompleteParticle(Vec2 point, float scale, Seconds delay, const std::string& description);
     void burstAt(Vec2 point, float scale = 1) { ToolCompleteParticle(point, scale, 0, "All_tool_final_pa.plist"); }
-    [[nodiscard]] Closure thenBurstAt(Vec2 point) {
-        return [this, point] { burstAt(point); };
+    [[nodiscard]] Closure thenBurstAt(Vec2 point, float scale = 1) {
+        return [=, this] { burstAt(point, scale); };
     }
     /// A burst wherever the node that runs this then is.
     [[nodiscard]] Action thenBurstOnIt() {
@@ -49,6 +47,8 @@ protected:
     void celebrate();
     /// The end of a care scene: the celebration and the Next button.
     void ViewComplete();
+    /// The same, a little later.
+    [[nodiscard]] Closure thenComplete(Seconds delay);
     /// The end of a game: its celebration gets 2 s, then the screen that it was chosen on takes its place.
     void returnTo(SceneFactory menu);
 
@@ -61,11 +61,11 @@ protected:
     Sprite* Background = nullptr;
     /// Is never seen: it carries delayed closures and the cooldown of the rub sound.
     Node* TimerNode = nullptr;
-    SoundId LoopSoundId = SoundId::None;
 
 private:
     std::string burstSound_;
     Particles* EndParticle = nullptr;
+    SoundId LoopSoundId = SoundId::None;
     int PraiseCount = 0;
 };
 

@@ -8,8 +8,7 @@ namespace game {
 struct Bin {
     Sprite *Back, *Front;
 
-    void bring(Seconds delay, const Closure& then) const;
-    void takeAway(Seconds delay, const Closure& then, const Nodes& contents = {}) const;
+    [[nodiscard]] Nodes parts() const { return {Back, Front}; }
     /// It has been given something.
     void wobble(Seconds delay = 0) const;
 };

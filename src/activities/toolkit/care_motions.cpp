@@ -10,20 +10,26 @@ Action accompanied(SoundId (*play)(const std::string&), const std::string& sound
 
 }  // namespace
 
+void moveAll(const Nodes& things, const Action& motion, const Closure& then) {
+    // Actions advance in the order they were started, so the last thing is the last to get there.
+    for (Node* thing : things) thing->run(thing == things.back() ? Sequence(motion, then) : motion);
+}
+
+void slide(const Nodes& things, const Tween& way, Seconds delay, const Closure& then, const std::string& sound) {
+    moveAll(things, Sequence(Delay(delay), way), then);
+    things.front()->run(Sequence(Delay(delay), Play(sound)));
+}
+
+void slideIn(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then, const std::string& sound) {
+    slide(things, arrive(wayIn), delay, then, sound);
+}
+
+void slideOut(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then, const std::string& sound) {
+    slide(things, BackIn(MoveBy(1, -wayIn)), delay, then, sound);
+}
+
 Tween arrive(Vec2 wayIn) {
     return BackOut(MoveBy(1, wayIn));
-}
-
-Tween depart(Vec2 wayIn) {
-    return BackIn(MoveBy(1, -wayIn));
-}
-
-void slideIn(Node* node, Vec2 wayIn, Seconds delay, const Closure& then, const std::string& sound) {
-    node->run(Sequence(Delay(delay), Play(sound), arrive(wayIn), then));
-}
-
-void slideOut(Node* node, Vec2 wayIn, Seconds delay, const Closure& then, const std::string& sound) {
-    node->run(Sequence(Delay(delay), Play(sound), depart(wayIn), then));
 }
 
 Tween hopTo(Vec2 point, Seconds duration) {
@@ -47,9 +53,8 @@ Action withLoop(const std::string& sound, const Action& meanwhile) {
 }
 
 Action pour(const Pour& how) {
-    return Sequence(
-        hopTo(how.at), RotateTo(0.5, how.angle), [stream = how.stream] { stream->show(); }, how.meanwhile,
-        [stream = how.stream] { stream->hide(); }, how.then, RotateTo(0.5, 0));
+    return Sequence(hopTo(how.at), RotateTo(0.5, how.angle), thenShow(how.stream), how.meanwhile, thenHide(how.stream),
+                    how.then, RotateTo(0.5, 0));
 }
 
 Action DustbinEffect() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/toolkit/nodes.h"
 #include "common/motions.h"
 
 /// Motions that recur in the care scenes.
@@ -10,18 +11,25 @@ namespace game {
 /// The way into the screen for a thing that waits beside it.
 inline constexpr Vec2 FromLeft{1000, 0};
 inline constexpr Vec2 FromRight{-1000, 0};
+inline constexpr Vec2 FromBelow{0, 1000};
+inline constexpr Vec2 FromJustBelow{0, 500};
 
 inline constexpr auto ToolCome_Sound = "ToolCome.mp3";
 inline constexpr auto ToolReturn_Sound = "ToolsBack.mp3";
 
-/// A second's slide along `wayIn` that overshoots a little, and the slide back out. Both are silent.
-Tween arrive(Vec2 wayIn);
-Tween depart(Vec2 wayIn);
-/// The same with their sound, after a delay and followed by `then`.
-void slideIn(Node* node, Vec2 wayIn, Seconds delay, const Closure& then = {},
+/// Several things do the same. `then` follows once, when all are done.
+void moveAll(const Nodes& things, const Action& motion, const Closure& then);
+
+/// After a delay, one thing or several slide as one, with one sound. `then` follows.
+void slide(const Nodes& things, const Tween& way, Seconds delay, const Closure& then = {},
+           const std::string& sound = ToolCome_Sound);
+/// A second's slide along `wayIn` that overshoots a little, and the slide back out.
+void slideIn(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then = {},
              const std::string& sound = ToolCome_Sound);
-void slideOut(Node* node, Vec2 wayIn, Seconds delay, const Closure& then = {},
+void slideOut(const Nodes& things, Vec2 wayIn, Seconds delay, const Closure& then = {},
               const std::string& sound = ToolCome_Sound);
+/// The way in alone, for a thing that has sounds or a sequel of its own.
+Tween arrive(Vec2 wayIn);
 
 /// How a dropped tool gets to its place.
 Tween hopTo(Vec2 point, Seconds duration = 0.5);

@@ -49,7 +49,7 @@ Action wanderLoop(int number, Vec2 home) {
 
 Sprites addGerms(Node& parent, std::span<const Vec2> homes, const Look& look) {
     Sprites germs = addSprites(parent, "germs_%d_TCM.png", homes, look);
-    for (int number = 1; Sprite * germ : germs) {
+    for (int number = 1; auto* germ : germs) {
         addEyes(*germ, number);
         germ->run(wanderLoop(number++, germ->position()));
     }

@@ -20,8 +20,6 @@ struct StepNumber {
     int value;
 };
 
-inline constexpr auto Tap_Sound = "button_touch.mp3";
-
 struct Tap {
     StepNumber step;
     Node* target = nullptr;
@@ -54,7 +52,7 @@ enum class Spots { Foam, Dirt };
 inline constexpr int FullFoam = 245;
 inline constexpr int LastDirt = 15;
 
-/// Every move changes each spot under the tool by one unit. Ends when all are done.
+/// Every move changes each spot under the tool by one unit. Ends when all are done. Work done is never undone.
 struct Rub {
     StepNumber step;
     Tool tool;
@@ -82,8 +80,6 @@ struct Rub {
     std::function<void(Node& spot)> onSpotDone;
     /// The tool stops working: off target, let go, or done.
     Closure onRest;
-    /// The finger was lifted too early; the tool is about to go home. The work done stays.
-    Closure onRelease;
     Closure onDone;
 };
 

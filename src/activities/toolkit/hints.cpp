@@ -1,7 +1,5 @@
 #include "activities/toolkit/hints.h"
 
-#include "activities/toolkit/activity_scene.h"
-
 namespace game {
 
 Hints::Hints(Node& scene, const std::string& arrowImage)

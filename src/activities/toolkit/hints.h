@@ -46,6 +46,10 @@ private:
     std::vector<Arrow> HintArrow;
 };
 
+// From a point to where the hand stands to put its fingertip on it, or just below it.
+inline constexpr Vec2 PointAt = -Hints::Fingertip;
+inline constexpr Vec2 PointBelow = PointAt + Vec2{0, -10};
+
 /// What a step shows while it waits: one thing at first, and perhaps another after the child has let go too early.
 struct Hint {
     Hint() = default;

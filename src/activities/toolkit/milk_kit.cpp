@@ -14,26 +14,23 @@ Action somersaultTo(Vec2 point) {
 
 MilkBottle addMilkBottle(Node& parent, Vec2 at, const MilkBottle::Images& images) {
     Sprite* const body = parent.addSprite(images.back, at);
-    const Vec2 centre = body->size().centre();
     return {.Body = body,
-            .Water = body->addSprite(images.water, centre, {.opacity = 0}),
-            .Milk = body->addSprite(images.milk, centre, {.opacity = 0}),
-            .Front = body->addSprite(images.front, centre, {.z = 1}),  // Leaves room for a stream behind it.
+            .Water = addCentred(*body, images.water, {.opacity = 0}),
+            .Milk = addCentred(*body, images.milk, {.opacity = 0}),
+            .Front = addCentred(*body, images.front, {.z = 1}),  // Leaves room for a stream behind it.
             .Cap = body->addSprite("BSM_Cap.png", CapOnBottle, {.z = 1})};
 }
 
 Tin addPowderTin(Node& parent, Vec2 at) {
     Sprite* const body = parent.addSprite("BSM_Milk_P_2.png", at);
     Sprite* const powder = body->addSprite("BSM_Milk_P_3.png", {67, 140});
-    body->addSprite("BSM_Milk_P_1.png", body->size().centre());
+    addCentred(*body, "BSM_Milk_P_1.png");
     return {.Body = body, .Contents = powder, .Lid = body->addSprite("BSM_Milk_P_4.png", LidOnTin)};
 }
 
 Scoop addPowderScoop(Node& scene, Sprite* thumb) {
     Sprite* const inHand = scene.addSprite("BSM_Mikl_Spoon_Use_2.png", Parking);
-    return {.Thumb = thumb,
-            .InHand = inHand,
-            .Fill = inHand->addSprite("BSM_Mikl_Spoon_Use_4.png", {36, 40}, {.visible = false})};
+    return {.Thumb = thumb, .InHand = inHand, .Fill = inHand->addSprite("BSM_Mikl_Spoon_Use_4.png", {36, 40}, Hidden)};
 }
 
 Action takeLidOff(Vec2 to, const Action& burst) {
@@ -62,7 +59,7 @@ Action tipPowder(const Scoop& scoop, Vec2 at, const Closure& burst) {
 }
 
 Action putScoopAway(const Scoop& scoop) {
-    return Sequence(flyTo(scoop.Thumb->positionIn(*scoop.InHand->parent())), Hide(), [scoop] { scoop.Thumb->show(); });
+    return Sequence(flyTo(scoop.Thumb->positionIn(*scoop.InHand->parent())), Hide(), thenShow(scoop.Thumb));
 }
 
 Action shakeAt(Vec2 place) {

@@ -11,6 +11,8 @@ inline constexpr Vec2 CapOnBottle{101, 220};
 inline constexpr Vec2 LidOnTin{65, 140};
 /// From the finger to the scoop, which is held by the tip of its handle.
 inline constexpr Vec2 ScoopGrip{-80, -100};
+/// From a tin's lid or its scoop to the hand that taps it.
+inline constexpr Vec2 TinHint{35, 5};
 
 struct MilkBottle {
     struct Images {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "activities/toolkit/activity_scene.h"
+#include "activities/toolkit/nodes.h"
 
 namespace game {
 namespace {

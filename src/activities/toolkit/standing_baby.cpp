@@ -25,9 +25,9 @@ StandingBaby addStandingBaby(Node& scene, Vec2 at, const StandingBaby::Clothes& 
     addLayer("DM_Lower_Body_%d.png", {});
     clothes.overLowerBody();
     addLayer("DM_Face_%d.png", FacePos[CharacterSelection - 1]);
-    baby.ClosedEyes = addLayer("DM_Blixk_%d.png", ClosedEyesPos[CharacterSelection - 1], {.visible = false});
+    baby.ClosedEyes = addLayer("DM_Blixk_%d.png", ClosedEyesPos[CharacterSelection - 1], Hidden);
     baby.ClosedEyes->run(blinkLoop());
-    baby.Mouth = addLayer("DM_Normal_%d.png", {0, -35});
+    baby.Mouth = addLayer(CalmMouth, {0, -35});
     return baby;
 }
 

@@ -4,6 +4,10 @@
 
 namespace game {
 
+// Its mouths, which the other poses borrow.
+inline constexpr auto CalmMouth = "DM_Normal_%d.png";
+inline constexpr auto HappyMouth = "DM_Happy_%d.png";
+
 /// The whole baby seen from the front: the layers that a scene may want to change.
 struct StandingBaby {
     Sprite *BabyBody, *ClosedEyes, *Mouth;

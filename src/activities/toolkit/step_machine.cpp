@@ -1,6 +1,7 @@
 #include "activities/toolkit/step_machine.h"
 
 #include "activities/toolkit/care_motions.h"
+#include "common/screen.h"
 
 namespace game {
 namespace {
@@ -13,13 +14,10 @@ void call(const Closure& closure) {
 
 StepMachine::StepMachine(Node& scene, const Equipment& equipment)
     : scene_(scene), equipment_(equipment), rubSound_(equipment.timer) {
-    scene.listenToTouches({.began =
-                               [this](const Touch& touch) {
-                                   onTouchBegan(touch);
-                                   return Claim::Swallow;
-                               },
-                           .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                           .ended = [this](const Touch&) { onTouchEnded(); }});
+    TouchListener listener = onTouchDown(Claim::Swallow, [this](const Touch& touch) { onTouchBegan(touch); });
+    listener.moved = [this](const Touch& touch) { onTouchMoved(touch); };
+    listener.ended = [this](const Touch&) { onTouchEnded(); };
+    scene.listenToTouches(listener);
 }
 
 void StepMachine::await(std::vector<Gesture> choices) {
@@ -29,12 +27,11 @@ void StepMachine::await(std::vector<Gesture> choices) {
     }
     choices_ = std::make_shared<const std::vector<Gesture>>(std::move(choices));
     movesOnSpots_ = 0;
-    std::visit(
-        [this](const auto& gesture) {
-            StepNo_ = gesture.step.value;
-            open(gesture.hint.first);
-        },
-        choices_->front());
+    const auto openFor = [this](const auto& gesture) {
+        StepNo_ = gesture.step.value;
+        open(gesture.hint.first);
+    };
+    std::visit(openFor, choices_->front());
 }
 
 void StepMachine::lock() {
@@ -81,7 +78,6 @@ void StepMachine::onTouchEnded() {
     } else {
         const Rub& rub = std::get<Rub>(*begun_);
         rest(rub);
-        call(rub.onRelease);
         letGo(rub.hint);
     }
 }

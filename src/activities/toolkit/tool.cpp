@@ -1,5 +1,7 @@
 #include "activities/toolkit/tool.h"
 
+#include "activities/toolkit/nodes.h"
+
 namespace game {
 namespace {
 
@@ -11,19 +13,16 @@ Tool with(Tool tool, Member Tool::*member, Value value) {
 
 /// A tool whose held node shows only while it is out.
 Tool twoPart(Node* handle, Node* held, const Closure& emptyHandle, const Closure& restoreHandle) {
-    return {.handle = handle,
-            .held = held,
-            .take =
-                [=] {
-                    emptyHandle();
-                    held->setPosition(held->parent()->from(*handle->parent(), handle->position()));
-                    held->show();
-                },
-            .putBack =
-                [=] {
-                    held->hide();
-                    restoreHandle();
-                }};
+    const auto take = [=] {
+        emptyHandle();
+        held->setPosition(held->parent()->from(*handle->parent(), handle->position()));
+        held->show();
+    };
+    const auto putBack = [=] {
+        held->hide();
+        restoreHandle();
+    };
+    return {.handle = handle, .held = held, .take = take, .putBack = putBack};
 }
 
 }  // namespace
@@ -57,8 +56,7 @@ Tool itself(Node* node) {
 }
 
 Tool standingFor(Node* prop, Node* held) {
-    return twoPart(
-        prop, held, [=] { prop->hide(); }, [=] { prop->show(); });
+    return twoPart(prop, held, thenHide(prop), thenShow(prop));
 }
 
 Tool takenFrom(Node* supply, Node* held) {
@@ -67,9 +65,8 @@ Tool takenFrom(Node* supply, Node* held) {
 }
 
 Tool outOfSlot(Sprite* thumbnail, Node* held, const std::string& emptySlot) {
-    return twoPart(
-        thumbnail, held, [=] { thumbnail->setImage(emptySlot); },
-        [=, ownImage = thumbnail->image()] { thumbnail->setImage(ownImage); });
+    const auto showing = [thumbnail](const std::string& image) { return [=] { thumbnail->setImage(image); }; };
+    return twoPart(thumbnail, held, showing(emptySlot), showing(thumbnail->image()));
 }
 
 }  // namespace game

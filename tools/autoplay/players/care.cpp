@@ -55,7 +55,8 @@ bool waitForStep(Rig& rig) {
 
 void beginGesture(Child& child) {
     Rig& rig = child.rig;
-    child.finger.down(handOf(rig).busy() ? waitForPointing(rig) : boxOf(handleOf(stepsOf(rig).awaited().front())).centre());
+    child.finger.down(handOf(rig).busy() ? waitForPointing(rig)
+                                         : boxOf(handleOf(stepsOf(rig).awaited().front())).centre());
 }
 
 void finishGesture(Child& child) {
@@ -78,7 +79,7 @@ void finishGesture(Child& child) {
 
 void playStep(Child& child) {
     child.pauseAtStep();
-child.habits.followsHand ? followHand(child) : beginGesture(child);
+    child.habits.followsHand ? followHand(child) : beginGesture(child);
     if (child.habits.letsGo) letGoEarly(child);
     finishGesture(child);
 }

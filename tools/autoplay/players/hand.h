@@ -20,8 +20,8 @@ struct HandWay {
 };
 HandWay watchHand(Rig& rig);
 
-/// Begins the awaited gesture and goes the hand's way, leaving the finger down. Throws Stuck unless that finishes a drag
-/// or a rub to and fro, and does some of the work of any other rub.
+/// Begins the awaited gesture and goes the hand's way, leaving the finger down. Throws Stuck unless that finishes a
+/// drag or a rub to and fro, and does some of the work of any other rub.
 void followHand(Child& child);
 
 }  // namespace autoplay

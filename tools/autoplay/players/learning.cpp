@@ -49,7 +49,7 @@ const Sprite& toy(int number) {
 
 bool isCovered(int number) {
     return std::ranges::any_of(spritesNamed("LMM_Box_"), [place = toy(number).position()](const Sprite* box) {
-        return  (box->position() - place).length() < 5;
+        return (box->position() - place).length() < 5;
     });
 }
 
