@@ -10,6 +10,7 @@ void releaseLargeBlocksWhenFreed() {
     // heap of each thread that has decoded an image: some 40 MiB over a whole game.
     constexpr int LargeBlockBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);  // Software GL takes and frees a few megabytes in every frame.
 #endif
 }
 

@@ -1,4 +1,3 @@
-
 #include "common/names.h"
 #include "shell/loading_screen.h"
 

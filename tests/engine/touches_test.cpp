@@ -67,10 +67,11 @@ TEST_F(Touches, ListenerThatIsGoneHearsNoMore) {
     move({2, 2});
     EXPECT_EQ(notes(), "front behind behind-moved");
 
-    scene().addLayer({})->listenToTouches({.began = [=](const Touch&) {
+    const auto removeBehind = [=](const Touch&) {
         behind->remove();
         return Claim::None;
-    }});
+    };
+    scene().addLayer({})->listenToTouches({.began = removeBehind});
     press({1, 1}, 1);
     EXPECT_EQ(notes(), "");
 }

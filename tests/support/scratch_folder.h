@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 /// A new empty folder, deleted at the end of the test.
 class ScratchFolder {

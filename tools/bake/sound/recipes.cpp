@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iomanip>
 #include <map>
 #include <sstream>
 #include <stdexcept>
