@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/console_log.h"
+#include "platform/mixer_audio.h"
+#include "platform/owned.h"
 
 namespace {
 
@@ -148,30 +152,29 @@ Samples fingerprintOf(const Samples& samples) {
     return print;
 }
 
+/// Decodes with the mixer that the game has opened.
 class Sounds : public testing::Test {
 protected:
-    void SetUp() override {
+    Sounds() {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << Mix_GetError();
+        audio_.emplace(KELVANTORIA_ASSETS, log_);
     }
 
-    void TearDown() override {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_Quit();
-    }
-
-    /// The left channel, or nothing if the file does not decode.
+    /// Nothing if the file does not decode.
     static Samples decoded(const std::string& name) {
         const std::string path = KELVANTORIA_ASSETS "/" + name + ".mp3";
-        const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        const platform::Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(path.c_str()));
         if (!chunk) return {};
-        const std::span stereo(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16));
         Samples samples;
-        for (std::size_t at = 0; at < stereo.size(); at += 2) samples.push_back(static_cast<float>(stereo[at]) / 32768);
+        for (const Sint16 sample : std::span(reinterpret_cast<Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16))) {
+            samples.push_back(static_cast<float>(sample) / 32768);
+        }
         return samples;
     }
+
+private:
+    platform::ConsoleLog log_;
+    std::optional<platform::MixerAudio> audio_;
 };
 
 void expectFit(const Sound& sound, const Samples& samples) {
