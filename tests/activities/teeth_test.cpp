@@ -66,6 +66,22 @@ TEST_F(Teeth, ItemsGoInAnyOrderButOnlyToTheirOwnPlace) {
     EXPECT_EQ(seen("ThumbUse_1_TCM.png")->rotation(), 0);
 }
 
+TEST_F(Teeth, TheHandLeadsTheToolAcrossTheDirtWhichThenGoesUnderAFingerThatKeepsToOnePlace) {
+    for (const auto& [tool, sound] : {std::pair{Brush, "teeth_clean.mp3"}, std::pair{TongueCleaner, "broom1.mp3"}}) {
+        skipToTool(tool);
+        for (int picks = 1; waitForStep(rig) && std::holds_alternative<Rub>(steps().awaited().front()); ++picks) {
+            ASSERT_LE(picks, 7) << "there are no more spots than that";
+            journal.clear();
+            followHand(child);
+            EXPECT_EQ(timesHeard(sound), 1);
+            const Vec2 aim = aimOf(rig, *steps().inProgress());
+            finger.slideTo(aim);
+            finger.rubAt(aim, 240);
+            finger.up();
+        }
+    }
+}
+
 TEST_F(Teeth, TheToolCleansAndNotTheFingerThatHoldsIt) {
     for (const auto& [tool, dirt] :
          {std::pair{Brush, "YellowDust_2_TCM.png"}, std::pair{TongueCleaner, "Tongue_Dust_TCM.png"}}) {

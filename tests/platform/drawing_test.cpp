@@ -46,7 +46,7 @@ protected:
     }
 
     std::string image(int width, int height, const std::function<Color(int x, int y)>& colorAt) {
-        const std::string name = std::to_string(++images_) + ".png";
+        std::string name = std::to_string(++images_) + ".png";
         paintPng(folder / name, width, height, colorAt);
         return name;
     }

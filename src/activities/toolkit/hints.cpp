@@ -2,9 +2,9 @@
 
 namespace game {
 
-Hints::Hints(Node& scene, const std::string& arrowImage)
+Hints::Hints(Node& scene, std::string arrowImage)
     : scene_(scene),
-      arrowImage_(arrowImage),
+      arrowImage_(std::move(arrowImage)),
       HintHand(scene.addSprite("Hand_Indication.png", Parking,
                                {.z = OverlayZ, .scale = 0, .opacity = 0, .anchor = Vec2{0.5, 0.9}})),
       arrowLayer_(scene.add(std::make_unique<Node>(), {}, {.z = OverlayZ})) {}

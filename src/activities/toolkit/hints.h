@@ -13,7 +13,7 @@ public:
     /// From the hand's position to its fingertip.
     static constexpr Vec2 Fingertip{-35, 0};
 
-    Hints(Node& scene, const std::string& arrowImage);
+    Hints(Node& scene, std::string arrowImage);
 
     /// Drag from here to there.
     void OneWayHandMove(Vec2 from, Vec2 to);

@@ -21,7 +21,8 @@ public:
     StaticMethod& operator=(const StaticMethod&) = delete;
 
     ~StaticMethod() {
-        if (env_ != nullptr) env_->ExceptionClear();
+        if (env_ == nullptr) return;
+        env_->ExceptionClear();
         if (hasFrame_) env_->PopLocalFrame(nullptr);
     }
 

@@ -35,6 +35,7 @@ std::string MemoryFile::contents() const {
 
 std::string run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -176,6 +176,7 @@ std::vector<Sound> readSounds(const fs::path& folder) {
         }
     }
     std::vector<Sound> sounds;
+    sounds.reserve(blocks.size());
     for (const Block& block : blocks) sounds.push_back(SoundReader(block, parts).sound());
     return sounds;
 }
