@@ -63,6 +63,7 @@ void ColouringPages::addPage() {
     PageMask = PageClip->addSprite(numbered("Page_%d_2_CPM.png", SubLevelScreen_No), PageCentre);
     PageClip->setStencil(*PageMask, 0.2);
     PaintCanvas = PageClip->add(std::make_unique<DrawNode>());
+    PaintCanvas->expectMany();
     addSprite(numbered("Page_%d_3_CPM.png", SubLevelScreen_No), PageCentre);
 }
 
@@ -131,6 +132,7 @@ void ColouringPages::clearPage() {
     TouchLock = true;
     playSound("coloring_selected.mp3");
     PaintCanvas->clear();
+    PaintCanvas->expectMany();
     Clear_Btn->run(Sequence(squashPulse(), [this] { TouchLock = false; }));
     lowerChips();
 }

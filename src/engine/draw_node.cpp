@@ -18,8 +18,12 @@ void DrawNode::clear() {
     settled_.reset();
 }
 
+void DrawNode::expectMany() {
+    if (!settled_) settled_ = stage().renderer().createCanvas(DesignSize);
+}
+
 void DrawNode::update(Seconds /*time*/) {
-    if (!settled_ && strokes_.size() > MostLooseStrokes) settled_ = stage().renderer().createCanvas(DesignSize);
+    if (strokes_.size() > MostLooseStrokes) expectMany();
     if (!settled_ || strokes_.empty()) return;
     settled_->paint(strokes_);
     strokes_.clear();

@@ -14,6 +14,8 @@ class DrawNode final : public Node {
 public:
     void addSegment(Vec2 from, Vec2 to, float radius, Color color);
     void clear();
+    /// Makes the canvas now and not in the middle of a stroke, for a node that is there to be painted on.
+    void expectMany();
 
 private:
     void paint(Painter& painter, const Transform& transform) const override;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "autoplay/monkey.h"
+#include "autoplay/players/care.h"
 #include "autoplay/players/players.h"
 #include "autoplay/script.h"
 
@@ -92,6 +93,32 @@ TEST_P(EveryCareScene, IsFinishedByAChildWhoFollowsTheHand) {
         playThrough(child, GetParam().screen);
         EXPECT_EQ(child.stepsWithoutHand, GetParam().stepsWithoutHand);
         EXPECT_EQ(child.rubsOvershot, GetParam().rubsOvershot);
+    }
+}
+
+class EveryDraggingScene : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, EveryDraggingScene,
+                         testing::Values("TeethCleaning", "ToiletView", "BathView", "EatingView", "ColorMatching",
+                                         "ConnectAlphabet", "JigsawPuzzle", "SleepingView", "CastleView", "DoctorView"),
+                         [](const auto& each) { return each.param; });
+
+TEST_P(EveryDraggingScene, CanBeLeftByTheExitPopUpInMidDrag) {
+    for (const int dragsBefore : {0, 1, 2, 3}) {
+        Rig rig;
+        Child child(rig);
+        openScreen(rig, GetParam());
+        for (int drags = 0; waitForStep(rig); finishGesture(child)) {
+            beginGesture(child);
+            if (stepsOf(rig).inProgress() != nullptr && drags++ == dragsBefore) break;
+        }
+        child.finger.backKey();
+        Finger(rig, 1).tapImage("BEM_Yes.png");
+        child.finger.slideTo(ScreenCentre);  // Still down, over a scene that is gone.
+        child.finger.up();
+
+        EXPECT_THAT(rig.audio().loops(), IsEmpty());
+        ASSERT_EQ(rig.screenName(), "LevelScreen");
+        playThrough(child, "LevelScreen");
     }
 }
 

@@ -83,7 +83,7 @@ void FramePass::carryOut(const Ribbon& ribbon) {
 
 void FramePass::carryOut(const BeginMask& begin) {
     flush();
-    glClear(GL_STENCIL_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // They share a buffer, which is faster to clear whole.
     const auto mask = place(begin.mask, {});
     carryOut(BeginCrop{mask ? mask->box() : engine::Rect{}});
     if (!mask) return;
