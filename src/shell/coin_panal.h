@@ -30,6 +30,8 @@ private:
     Node* KeyBack_Guard = nullptr;
     Node* MoreGame_Guard = nullptr;
     bool nextTaken_ = false;
+    /// How many exit pop-ups have opened; a press of the level button counts only if none opened during it.
+    int popUps_ = 0;
 };
 
 }  // namespace game
