@@ -54,6 +54,7 @@ void ColouringPages::init() {
     listener.moved = [this](const Touch& touch) { onTouchMoved(touch); };
     listener.ended = [this](const Touch&) { onTouchEnded(); };
     listenToTouches(listener);
+    CoinPanal->whenPausing([this] { onTouchEnded(); });
     after(1, *this, [this] { TouchLock = false; });
 }
 
@@ -81,6 +82,7 @@ void ColouringPages::addBar() {
 }
 
 void ColouringPages::onTouchBegan(const Touch& touch) {
+    stroking_ = true;
     if (TouchLock) return;
     if (const auto size = firstPressed(Size_Btn, touch)) chooseSize(*size);
     if (const auto chip = firstPressed(ColourChip, touch)) chooseColour(*chip);
@@ -90,7 +92,7 @@ void ColouringPages::onTouchBegan(const Touch& touch) {
 }
 
 void ColouringPages::onTouchMoved(const Touch& touch) {
-    if (TouchLock || mode_ == Mode::None || touch.point == touch.previous) return;
+    if (TouchLock || !stroking_ || mode_ == Mode::None || touch.point == touch.previous) return;
     const Vec2 StrokeCur = fromWorld(touch.point);
     BrushMarker->setPosition(StrokeCur);
     if (BrushMarker->boundingBox().overlaps(PageMask->boundingBox())) {
@@ -102,6 +104,7 @@ void ColouringPages::onTouchMoved(const Touch& touch) {
 }
 
 void ColouringPages::onTouchEnded() {
+    stroking_ = false;
     if (!TouchLock) paintSound_.stop();
 }
 

@@ -40,6 +40,8 @@ private:
 
     RubSound paintSound_{*TimerNode};
     bool TouchLock = true;
+    /// A stroke lasts from a finger's touch until it is lifted, or until the exit pop-up opens over the page.
+    bool stroking_ = false;
     Mode mode_ = Mode::None;
     /// A choice applies once its button has moved, unless a later one has taken its place by then.
     Timer modeChange_{*this};

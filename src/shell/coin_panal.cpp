@@ -43,7 +43,9 @@ void coin_panal::Enter_Next_Btn() {
 void coin_panal::onTouchesBegan(const Touch& touch) {
     if (pressed(Level_Btn, touch)) {
         playSound(Tap_Sound);
-        Level_Btn->run(Sequence(pressFeedback(), [this] { Replace_Level(); }));
+        Level_Btn->run(Sequence(pressFeedback(), [this, popUps = popUps_] {
+            if (popUps == popUps_) Replace_Level();
+        }));
     } else if (MoreGame_Btn->isUnder(touch) && !MoreGame_Guard->busy()) {
         openMoreGames(*MoreGame_Guard, Tap_Sound);
     } else if (Next_Btn->isUnder(touch) && !nextTaken_) {
@@ -54,7 +56,10 @@ void coin_panal::onTouchesBegan(const Touch& touch) {
 }
 
 void coin_panal::Replace_Level() {
-    if (open_check == 0) add(Exit_PopUp_Ad_View::create(), {}, {.z = 100});
+    if (open_check != 0) return;
+    ++popUps_;
+    if (whenPausing_) whenPausing_();
+    add(Exit_PopUp_Ad_View::create(), {}, {.z = 100});
 }
 
 void coin_panal::Replace_Next() {

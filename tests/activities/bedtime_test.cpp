@@ -93,10 +93,17 @@ TEST_F(Bedtime, KissesGoInAnyOrderButNeverTwiceToOnePlace) {
     EXPECT_THAT(spritesInSight(Arrow), IsEmpty());
 }
 
-TEST_F(Bedtime, ATapAnywhereOnTheMusicBoxPlaysTheLullabyAndNoPraiseFollowsIt) {
+TEST_F(Bedtime, OnlyATapOnTheLidPlaysTheLullabyAndNoPraiseFollowsIt) {
     skipTo(Step::PlayMusic);
     EXPECT_THAT(seen(Arrow)->position(), IsAt(384, 120));
-    finger.tap({300, 30});
+    for (const Vec2 elsewhereOnTheBox : {Vec2{460, 40}, {300, 30}, {330, 120}, {384, 175}}) {
+        finger.tap(elsewhereOnTheBox);
+        EXPECT_EQ(steps().StepNo(), 42) << elsewhereOnTheBox.x << ", " << elsewhereOnTheBox.y;
+    }
+    EXPECT_THAT(journal.sounds(), IsEmpty());
+    EXPECT_TRUE(seen(Arrow));
+
+    finger.tap({420, 85});
     EXPECT_FALSE(seen(Arrow));
     rig.wait(9.9);
     EXPECT_FALSE(seen("BSM_Tone_Music_20.png"));

@@ -122,6 +122,51 @@ TEST_P(EveryDraggingScene, CanBeLeftByTheExitPopUpInMidDrag) {
     }
 }
 
+/// The work that the spots of a rub and every bar of the scene show.
+double workShown(const Gesture& gesture) {
+    double sum = 0;
+    if (const auto* const rub = std::get_if<Rub>(&gesture)) {
+        for (const Node* spot : rub->spots) sum += spot->opacity();
+    }
+    for (const ProgressBar* bar : all<ProgressBar>()) sum += bar->percent();
+    return sum;
+}
+
+TEST_P(EveryDraggingScene, LetsGoOfWhatIsHeldWhenTheExitPopUpOpens) {
+    for (const int gesturesBefore : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "after " << gesturesBefore << " drags or rubs");
+        Rig rig;
+        Child child(rig);
+        openScreen(rig, GetParam());
+        const StepMachine& steps = stepsOf(rig);
+        for (int gestures = 0; waitForStep(rig); finishGesture(child)) {
+            beginGesture(child);
+            if (steps.inProgress() != nullptr && gestures++ == gesturesBefore) break;
+        }
+        ASSERT_NE(steps.inProgress(), nullptr);
+        const Gesture held = *steps.inProgress();
+        const int waitingStep = steps.StepNo() - 1;
+        const Vec2 aim = aimOf(rig, held);
+        const double workDone = workShown(held);
+
+        child.finger.backKey();
+        EXPECT_EQ(steps.inProgress(), nullptr);
+        rig.journal().clear();
+        for (int move = 0; move < 600; ++move) {  // Long enough for any drag, and for the longest stir.
+            std::holds_alternative<Rub>(held) ? child.finger.rubAt(aim) : child.finger.stepToward(aim);
+        }
+        EXPECT_THAT(rig.journal().sounds(), IsEmpty());
+        EXPECT_EQ(steps.StepNo(), waitingStep);
+        EXPECT_EQ(workShown(held), workDone);
+
+        child.finger.up();
+        child.closeExitPopUp();
+        ASSERT_TRUE(waitForStep(rig));
+        EXPECT_EQ(steps.StepNo(), waitingStep);
+        EXPECT_EQ(workShown(held), workDone);
+    }
+}
+
 TEST(Script, IsRefusedIfItTakesAShotWithoutACamera) {
     Rig rig;
     std::istringstream script("wait 0.1\nshot splash\n");

@@ -108,6 +108,23 @@ TEST_F(Painting, TheSoundRepeatsWhileTheFingerPaintsAndNextLeadsBack) {
     EXPECT_EQ(rig.screenName(), "ColouringPages_Selection");
 }
 
+TEST_F(Painting, AStrokeEndsWhenTheExitPopUpOpensOverThePage) {
+    pick("Color_THumb_1_CPM.png");
+    finger.down({403, 400});
+    finger.backKey();
+    finger.slideTo(Forehead);
+    finger.rubAt(Forehead, 60);
+    finger.up();
+    finger.tapImage("BEM_No.png");
+    rig.wait(1);
+    EXPECT_EQ(at(Forehead), White);
+    EXPECT_FALSE(seen("QZC_Next.png"));
+    EXPECT_EQ(timesHeard("SC_color_paint.mp3"), 0);
+
+    strokeThrough(Forehead);  // The next stroke paints as ever.
+    EXPECT_EQ(at(Forehead), Violet);
+}
+
 class SqueezedPainting : public Painting {
 protected:
     SqueezedPainting() : Painting(128) {}

@@ -74,6 +74,22 @@ TEST_F(Panel, TheBackKeyRestsForTwoSecondsOfPlay) {
     }
 }
 
+TEST_F(Panel, ALevelPressThatTheBackKeyCutsShortOpensNoSecondPopUp) {
+    finger.tap(LevelButton);
+    rig.wait(0.2);
+    finger.backKey();
+    ASSERT_EQ(open_check, 1);
+    rig.wait(1);
+    child.closeExitPopUp();
+    rig.wait(1);
+    expectRunning();
+    EXPECT_FALSE(seen("BEM_No.png"));
+
+    finger.tap(LevelButton);
+    rig.wait(0.5);
+    EXPECT_EQ(open_check, 1);
+}
+
 TEST_F(Panel, NextActsOnceAndWrapsRoundAfterTheLastLevel) {
     playCareScene(child);
     LEVEL_NO = 10;

@@ -35,10 +35,12 @@ void SleepingView::offerMusicBox(Seconds delay) {
 }
 
 void SleepingView::offerMusic() {
+    // The tune starts from a tap on the open lid, where the star dances, not from anywhere on the box.
+    DropMarker->setPosition({384, 120});
     await(Tap{
         .step = Step::PlayMusic,
-        .target = MusicBox,
-        .hint = arrowsOver(MusicBox, {0, 20}),
+        .target = DropMarker,
+        .hint = arrowsOver(DropMarker),
         .onTap = [this] { playLullaby(); },
     });
 }

@@ -27,6 +27,9 @@ public:
     void await(std::vector<Gesture> choices);
     /// Closes the waiting step, for a scene that has taken a touch some other way.
     void lock();
+    /// The scene is about to be paused under something else. A drag or rub under way ends as if the finger had been
+    /// lifted, and that finger does nothing more.
+    void interrupt() { onTouchEnded(); }
 
     /// A waiting step's number; one more while its tool is held or its tap plays out; two more once its tool is done.
     [[nodiscard]] int StepNo() const { return StepNo_; }
