@@ -1,5 +1,8 @@
 #include "app/game_application.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/levels.h"
 #include "app/preloaded_sounds.h"
 #include "bridges/vandrel.h"
@@ -11,6 +14,11 @@ namespace {
 
 /// After a stall the game goes on where it was, and does not leap ahead.
 constexpr Seconds LongestFrame = 0.1;
+
+/// What a host says has passed. A time that is not a number, runs backwards or never ends lets none pass.
+Seconds passed(Seconds time) {
+    return std::isfinite(time) && time >= 0 ? std::min(time, LongestFrame) : 0;
+}
 
 }  // namespace
 
@@ -25,7 +33,7 @@ GameApplication::GameApplication(const Services& services, HostLink& host) : sta
 void GameApplication::advance(Seconds time) {
     if (inBackground_) return;
     Vandrel::deliverRewardNews();
-    stage_.advance(std::min(time, LongestFrame));
+    stage_.advance(passed(time));
 }
 
 void GameApplication::draw() {

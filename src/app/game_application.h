@@ -16,6 +16,7 @@ public:
     GameApplication& operator=(const GameApplication&) = delete;
 
     /// Lets the time since the last frame pass. The host calls this, and then draw, 60 times a second.
+    /// A time that is not a finite number of at least 0 counts as 0.
     void advance(engine::Seconds time);
     void draw();
 

@@ -21,6 +21,7 @@ struct Vec2 {
     constexpr Vec2& operator+=(Vec2 offset) { return *this = *this + offset; }
 
     [[nodiscard]] float length() const { return std::hypot(x, y); }
+    [[nodiscard]] bool finite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 /// Exactly `to` when `share` is 1.

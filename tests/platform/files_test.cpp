@@ -1,8 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <map>
 
 #include "pictures.h"
 #include "platform/file_assets.h"
@@ -15,6 +18,8 @@ namespace platform {
 namespace {
 
 using engine::Size;
+using testing::ElementsAre;
+using testing::EndsWith;
 
 std::string plist(const std::string& entries) {
     return "<plist><dict><key>images</key><array><string>dot.png</string></array>" + entries + "</dict></plist>";
@@ -139,18 +144,112 @@ TEST_F(StoreFile, KillOrFullDiskAtAnyByteLeavesTheOldContents) {
     EXPECT_EQ(open().integer("page"), 3);
 }
 
-TEST_F(StoreFile, CorruptFileReadsAsDefaultsAndIsKeptAside) {
-    for (const std::string contents :
-         {"", "1 page\n", "1 page\nen", "1 page\n\xff\xfe\nend\n", "9999999999 page\nend\n"}) {
-        folder.write("data/store.txt", contents);
+TEST_F(StoreFile, CorruptFileReadsAsDefaultsAndIsKeptAsideBesideTheEarlierOnes) {
+    const std::vector<std::string> broken{"", "1 page\n", "1 page\nen", "1 page\n\xff\xfe\nend\n",
+                                          "9999999999 page\nend\n"};
+    const auto aside = [](std::size_t index) {
+        return "data/store.txt.corrupt" + (index == 0 ? "" : "-" + std::to_string(index + 1));
+    };
+    for (std::size_t index = 0; index < broken.size(); ++index) {
+        folder.write("data/store.txt", broken[index]);
         log.lines.clear();
         FileStore store = open();
-        EXPECT_EQ(store.integer("page"), 0) << contents;
+        EXPECT_EQ(store.integer("page"), 0) << index;
         store.setInteger("page", 4);
         EXPECT_EQ(open().integer("page"), 4);
-        EXPECT_EQ(folder.read("data/store.txt.corrupt"), contents);
-        EXPECT_EQ(log.lines.size(), 1U);
+        ASSERT_EQ(log.lines.size(), 1U);
+        EXPECT_TRUE(log.lines[0].ends_with(" is kept as " + (folder / aside(index)).string())) << log.lines[0];
     }
+    for (std::size_t index = 0; index < broken.size(); ++index) EXPECT_EQ(folder.read(aside(index)), broken[index]);
+}
+
+TEST_F(StoreFile, FileThatCannotBeReadOrMovedAsideIsLeftAsItIsForTheWholeRun) {
+    namespace fs = std::filesystem;
+    const std::string stored = "1 Selection_LockOpen_2\nend\n";
+    const std::string tooLong(250, 's');  // With ".corrupt" after it, no folder takes the name.
+    struct Case {
+        std::string what, file;
+        std::function<void()> make;
+        std::function<bool()> asItWas;
+    };
+    const std::vector<Case> cases{
+        {"a folder in its place", "data/store.txt", [&] { fs::create_directories(folder / "data/store.txt/inside"); },
+         [&] { return fs::is_directory(folder / "data/store.txt/inside"); }},
+        {"a link to itself", "data/store.txt",
+         [&] {
+             fs::create_directories(folder / "data");
+             fs::create_symlink("store.txt", folder / "data/store.txt");
+         },
+         [&] {
+             const fs::path link = folder / "data/store.txt";
+             return fs::is_symlink(link) && fs::read_symlink(link) == "store.txt";
+         }},
+        {"a file for its folder", "data/store.txt", [&] { folder.write("data", stored); },
+         [&] { return folder.read("data") == stored; }},
+        {"broken, with a name too long to move aside", "data/" + tooLong,
+         [&] { folder.write("data/" + tooLong, "1 Selection_LockOpen_2\n"); },
+         [&] { return folder.read("data/" + tooLong) == "1 Selection_LockOpen_2\n"; }},
+        {"not readable by its user", "data/store.txt",
+         [&] {
+             folder.write("data/store.txt", stored);
+             fs::permissions(folder / "data/store.txt", fs::perms::none);
+         },
+         [&] {
+             fs::permissions(folder / "data/store.txt", fs::perms::owner_read);
+             return folder.read("data/store.txt") == stored;
+         }},
+    };
+    for (const Case& each : cases) {
+        if (each.what.starts_with("not readable") && geteuid() == 0) continue;  // Nothing stops the root from reading.
+        fs::remove_all(folder / "data");
+        log.lines.clear();
+        each.make();
+        FileStore store(folder / each.file, log);
+        EXPECT_EQ(store.integer("Selection_LockOpen_2"), 0) << each.what;
+        store.setInteger("Selection_LockOpen_3", 1);
+        store.setBoolean("FirstTimeRateUs", true);
+        EXPECT_EQ(store.integer("Selection_LockOpen_3"), 1) << each.what;
+        EXPECT_TRUE(each.asItWas()) << each.what;
+        EXPECT_THAT(log.lines, ElementsAre(EndsWith("it is left as it is, and nothing is saved in this run")))
+            << each.what;
+        if (fs::is_directory(folder / "data")) {
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 1) << each.what;
+        }
+    }
+}
+
+TEST_F(StoreFile, TwoCopiesOfTheGameKeepEachOthersUnlocks) {
+    folder.write("data/store.txt", "1 Selection_LockOpen_2\nend\n");
+    FileStore first = open(), second = open();
+    first.setInteger("Selection_LockOpen_3", 1);
+    second.setInteger("ColorSelection_LockOpen_5", 1);
+    EXPECT_EQ(second.integer("Selection_LockOpen_3"), 1);
+    first.setInteger("ColorSelection_LockOpen_7", 2);
+    second.setInteger("ColorSelection_LockOpen_7", 1);  // This copy never saw the 2.
+    first.setInteger("Tries", 5);
+    first.setInteger("Tries", 3);  // Its own change, which nobody else made.
+    first.setBoolean("FirstTimeRateUs", true);
+
+    const FileStore later = open();
+    for (const auto& [key, value] : std::map<std::string, int>{{"Selection_LockOpen_2", 1},
+                                                               {"Selection_LockOpen_3", 1},
+                                                               {"ColorSelection_LockOpen_5", 1},
+                                                               {"ColorSelection_LockOpen_7", 2},
+                                                               {"Tries", 3},
+                                                               {"FirstTimeRateUs", 1}}) {
+        EXPECT_EQ(later.integer(key), value) << key;
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(StoreFile, FileBrokenByAnotherProgramWhileTheGameRunsIsNotWrittenOver) {
+    FileStore store = open();
+    store.setInteger("Selection_LockOpen_2", 1);
+    folder.write("data/store.txt", "1 Selection_LockOpen_2\n1 Sel");
+    store.setInteger("Selection_LockOpen_3", 1);
+    EXPECT_EQ(folder.read("data/store.txt"), "1 Selection_LockOpen_2\n1 Sel");
+    EXPECT_EQ(store.integer("Selection_LockOpen_3"), 1);
+    EXPECT_EQ(log.lines.size(), 1U);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "bridges/vandrel.h"
 #include "common/globals.h"
 #include "engine/label.h"
@@ -40,6 +42,15 @@ TEST(Splash, StandsStillInTheBackground) {
     rig.application().enterBackground();
     rig.wait(20);
     rig.application().enterForeground();
+    EXPECT_THAT(timeToNextScene(rig), about(3.45));
+}
+
+TEST(Splash, StandsStillForATimeThatIsNoFiniteNumberOfAtLeastZero) {
+    Rig rig;
+    rig.wait(3);
+    for (const Seconds time : std::initializer_list<Seconds>{NAN, INFINITY, -INFINITY, -1, -1e-9}) {
+        rig.application().advance(time);
+    }
     EXPECT_THAT(timeToNextScene(rig), about(3.45));
 }
 

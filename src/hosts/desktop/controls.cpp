@@ -69,11 +69,13 @@ void Controls::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void Controls::press(Finger finger, Vec2 point) {
+    if (!point.finite()) return;
     down_[finger] = point;
     input_.touchBegan(finger, point);
 }
 
 void Controls::move(Finger finger, Vec2 point) {
+    if (!point.finite()) return;
     const auto held = down_.find(finger);
     if (held == down_.end() || held->second == point) return;  // A change of pressure alone rubs nothing.
     held->second = point;

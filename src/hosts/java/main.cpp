@@ -39,7 +39,12 @@ void withHost(JNIEnv* env, const Work& work) {
 
 void forwardTouch(JNIEnv* env, void (engine::Input::*event)(engine::Input::Finger, engine::Vec2), jint finger, jfloat x,
                   jfloat y) {
-    withHost(env, [=](JavaHost& host) { (host.game().input().*event)(finger, host.surface().toDesign(x, y)); });
+    withHost(env, [=](JavaHost& host) {
+        // A point that is not a number would be carried into whatever the finger drags.
+        if (const engine::Vec2 point = host.surface().toDesign(x, y); point.finite()) {
+            (host.game().input().*event)(finger, point);
+        }
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "hosts/desktop/controls.h"
 
+#include <cmath>
+
 #include "support/blank_stage.h"
 
 namespace desktop {
@@ -59,6 +61,15 @@ TEST_F(DesktopControls, RealFingersCountOnceEach) {
     EXPECT_EQ(
         heard({finger(SDL_FINGERMOTION, 0, 0, 0), finger(SDL_FINGERMOTION, 1, 1, 0.5), finger(SDL_FINGERUP, 0, 0, 0)}),
         "move(768, 512) up(0, 1024)");
+}
+
+TEST_F(DesktopControls, PointsThatAreNoNumbersAreIgnored) {
+    EXPECT_EQ(heard({finger(SDL_FINGERDOWN, 0, NAN, 0.5), finger(SDL_FINGERDOWN, 1, 0.5, 0.5),
+                     finger(SDL_FINGERMOTION, 1, 0.5, NAN), finger(SDL_FINGERMOTION, 1, 1, 0.5)}),
+              "down(384, 512) move(768, 512)");
+    EXPECT_EQ(heard({finger(SDL_FINGERMOTION, 1, NAN, NAN), finger(SDL_FINGERUP, 1, NAN, NAN),
+                     finger(SDL_FINGERUP, 0, 0.5, 0.5)}),
+              "up(768, 512)");
 }
 
 TEST_F(DesktopControls, LosingThePointerEndsItsTouch) {

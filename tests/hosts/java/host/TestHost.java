@@ -23,6 +23,7 @@ public final class TestHost {
             newContext();
             Game.start(assets, store.toString(), WIDTH, HEIGHT);
             playToTheBabies(splashSeconds);
+            shrugsOffTimesAndPointsThatAreNoNumbers();
             unlockTheSecondBaby();
             check(Files.readString(store).contains("Selection_LockOpen_2"), "the unlock is stored");
             survivesLosingItsContext();
@@ -46,6 +47,17 @@ public final class TestHost {
         play(splashSeconds + 1);
         tap(395, 210);
         play(1);
+    }
+
+    /** As a faulty app might send them. */
+    private static void shrugsOffTimesAndPointsThatAreNoNumbers() {
+        for (final double time : new double[] {Double.NaN, Double.POSITIVE_INFINITY, Double.NEGATIVE_INFINITY, -1}) {
+            check(Game.frame(time), "the game runs after a frame of " + time);
+        }
+        Game.touchBegan(8, Float.NaN, 0);
+        Game.touchMoved(8, 0, Float.POSITIVE_INFINITY);
+        Game.touchEnded(8, Float.NaN, Float.NaN);
+        play(FRAME);
     }
 
     private static void unlockTheSecondBaby() throws InterruptedException {
