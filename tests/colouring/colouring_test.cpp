@@ -15,7 +15,7 @@ using testing::SizeIs;
 constexpr Color Violet{134, 65, 255}, Green{68, 217, 61}, White{255, 255, 255};
 
 // On the first page, the cat.
-constexpr Vec2 Forehead{403, 710}, Scenery{100, 650}, ChinOutline{403, 530};
+constexpr Vec2 Forehead{403, 710}, Scenery{100, 650}, ChinOutline{403, 530}, Cheek{295, 614};
 
 class Painting : public SceneTest {
 protected:
@@ -44,6 +44,16 @@ TEST_F(Painting, PaintStaysInsideTheFigureAndUnderItsOutline) {
         EXPECT_EQ(at(ChinOutline), outline);
         EXPECT_NE(outline, White);
     }
+}
+
+TEST_F(Painting, TheCheeksStayPinkUnderPaint) {
+    const Color cheek = at(Cheek);
+    ASSERT_NE(cheek, White);
+    pick("B_3_CPM.png");
+    pick("Color_THumb_3_CPM.png");
+    finger.drag(Cheek - Vec2{60, 0}, Cheek + Vec2{60, 0});
+    EXPECT_EQ(at(Cheek), cheek);
+    EXPECT_EQ(at(Cheek + Vec2{0, 24}), Green);
 }
 
 TEST_F(Painting, NothingIsPaintedWithoutACrayonOrAfterClearing) {

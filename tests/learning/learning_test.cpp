@@ -1,5 +1,6 @@
 #include "common/globals.h"
 #include "learning/jigsaw_puzzle.h"
+#include "support/printers.h"
 #include "support/scene_test.h"
 
 namespace autoplay {
@@ -193,6 +194,25 @@ TEST_F(Jigsaw, TheFingerDecidesTheDropAndTheTrayClosesTheGap) {
     waitForStep(rig);
     EXPECT_THAT(seen("LJM_Puzzle_1_2.png")->position(), IsAt(192, 678));
     EXPECT_THAT(tray(), holds(1, 3, 4));
+}
+
+class JigsawBoard : public SceneTest {
+protected:
+    JigsawBoard() : SceneTest("JigsawPuzzle", {.pixels = true}) {}
+    Color at(Vec2 point) { return rig.screenshot().at(point); }
+};
+
+TEST_F(JigsawBoard, IsBareUntilAHeldPieceShowsItsPlace) {
+    waitForStep(rig);
+    const Vec2 middleOfPiece1{386, 509};
+    const Color board = at(middleOfPiece1);
+    // Where the cuts between pieces run, and in the middle of another piece
+    for (const Vec2 point : {Vec2{289, 764}, Vec2{384, 644}, Vec2{130, 414}, Vec2{386, 319}}) {
+        EXPECT_EQ(at(point), board) << point.x << ", " << point.y;
+    }
+    finger.down({200, 95});
+    EXPECT_NE(at(middleOfPiece1), board);
+    EXPECT_EQ(at({386, 319}), board);
 }
 
 TEST_F(Jigsaw, TheHiddenThumbnailRightOfTheStripCannotBePicked) {
