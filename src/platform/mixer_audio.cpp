@@ -75,9 +75,18 @@ public:
 
     void play(const std::string& file, int repeats, SoundId id) try {
         Mix_Chunk* const samples = effect(file)->get().get();
+        const Uint64 now = SDL_GetTicks64();
+        if (const auto start = starts_.find(samples);
+            repeats == 0 && start != starts_.end() && start->second.isNow(now)) {
+            lastOnChannel_.emplace(start->second.channel, id);
+            return;
+        }
         if (Mix_GroupAvailable(AnyChannel) < 0) addChannels();
         const int channel = Mix_PlayChannel(AnyChannel, samples, repeats);
-        if (channel >= 0) lastOnChannel_[channel] = id;
+        if (channel < 0) return;
+        lastOnChannel_.erase(channel);
+        lastOnChannel_.emplace(channel, id);
+        if (repeats == 0) starts_[samples] = {samples, channel, now};
     } catch (const std::runtime_error& error) {
         complaints_.about(file, error.what());
     }
@@ -120,7 +129,21 @@ private:
     Complaints complaints_;
     std::map<std::string, std::shared_ptr<Lazy<Samples>>> effects_;
     Owned<Mix_Music, Mix_FreeMusic> music_;
-    std::map<int, SoundId> lastOnChannel_;
+    /// The plays that each channel carries: the last sound it started, and the copies that were merged into it.
+    std::multimap<int, SoundId> lastOnChannel_;
+    /// Copies of one sound started at the same instant would only add up to a louder one, and clip: they are heard
+    /// as one.
+    struct Start {
+        const Mix_Chunk* samples;
+        int channel;
+        Uint64 at;
+
+        [[nodiscard]] bool isNow(Uint64 now) const {
+            constexpr Uint64 OneInstant = 8;  // ms: half a frame
+            return now - at < OneInstant && Mix_GetChunk(channel) == samples && Mix_Playing(channel) != 0;
+        }
+    };
+    std::map<const Mix_Chunk*, Start> starts_;
     int effectsVolume_ = MIX_MAX_VOLUME;
     Workers loader_{1, PreloadDelay};
 };

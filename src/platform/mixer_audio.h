@@ -9,6 +9,7 @@
 namespace platform {
 
 /// Plays the sound files in a folder. With no sound device it says so once and stays silent. There is one at a time.
+/// Copies of one effect started at the same instant are heard as one, not as one louder sound.
 class MixerAudio final : public engine::Audio {
 public:
     MixerAudio(const std::filesystem::path& folder, engine::Log& log);

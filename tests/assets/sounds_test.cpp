@@ -30,12 +30,10 @@ struct Band {
 constexpr Band Music{-15, -12};  // Played at a fifth of full volume.
 constexpr Band Voice{-22, -16};
 constexpr Band Effect{-29, -17};
-constexpr Band Chorus{-41, -34};  // Played by twelve boxes at once.
 
 struct Sound {
     std::string name;
     Band band;
-    int copies = 1;  ///< How many the game starts at the same instant.
     double shortest = 0.05;
     double longest = 3;
     bool loops = false;
@@ -43,7 +41,7 @@ struct Sound {
 
 std::vector<Sound> catalogue() {
     std::vector<Sound> sounds{
-        {"BackgroundHarlune", Music, 1, 30, 90, true}, {"pop_up_open", Chorus, 12}, {"button_touch_Wood", Chorus, 12}};
+        {"BackgroundHarlune", Music, 30, 90, true}, {"pop_up_open", Effect}, {"button_touch_Wood", Effect}};
     const auto addNumbered = [&](const std::string& stem, int count, Band band, double longest) {
         for (int number = 1; number <= count; ++number) {
             sounds.push_back({.name = stem + std::to_string(number), .band = band, .longest = longest});
@@ -85,8 +83,8 @@ std::vector<Sound> catalogue() {
 
     // To the sample, so that any of the encoder's padding shows.
     constexpr double Slack = 0.5 / Rate;
-    for (const auto& [name, time] : rubCooldowns) sounds.push_back({name, Effect, 1, time - Slack, time + Slack});
-    for (const auto& [name, time] : loopLengths) sounds.push_back({name, Effect, 1, time - Slack, time + Slack, true});
+    for (const auto& [name, time] : rubCooldowns) sounds.push_back({name, Effect, time - Slack, time + Slack});
+    for (const auto& [name, time] : loopLengths) sounds.push_back({name, Effect, time - Slack, time + Slack, true});
     return sounds;
 }
 
@@ -184,7 +182,7 @@ void expectFit(const Sound& sound, const Samples& samples) {
     const double loudness = loudnessOf(samples);
     EXPECT_GT(loudness, sound.band.quietest);
     EXPECT_LT(loudness, sound.band.loudest);
-    EXPECT_LT(peakOf(samples) * sound.copies, 0.95) << "it clips";
+    EXPECT_LT(peakOf(samples), 0.95) << "it clips";
     if (sound.loops) {
         expectSeamless(samples);
     } else {

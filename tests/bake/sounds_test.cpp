@@ -70,6 +70,7 @@ TEST_F(SoundRecipes, ABrokenOneIsReportedWithItsSource) {
         {"sound a.mp3\n kazoo\n", "no source or part is called kazoo"},
         {"sound a.mp3\n synth 1 sine 440 | wobble\n", "sox failed"},
         {"sound a.mp3\n synth 1 sine 440 vol 0\n", "only silence"},
+        {"sound a.mp3\n loudness -36\n synth 0.3 sine 440\n", "too quiet"},
         {"sound a.mp3\n notes 12 c2/3\n", "abc2midi"},
     };
     for (const auto& [recipes, fault] : cases) {

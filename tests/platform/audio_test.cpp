@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "platform/mixer_audio.h"
 #include "support/kept_log.h"
@@ -33,9 +34,10 @@ protected:
         writeLevel("4000.wav", 4000);
     }
 
-    void writeLevel(const std::string& name, std::int16_t level) const {
+    void writeLevel(const std::string& name, std::int16_t level, int samples = 1500) const {
         constexpr std::int16_t Pcm = 1, Mono = 1, SampleBytes = 2, SampleBits = 16;
-        constexpr int Rate = 44100, Bytes = 1500 * SampleBytes;
+        constexpr int Rate = 44100;
+        const int Bytes = samples * SampleBytes;
         std::string wav = "RIFF" + bytesOf(36 + Bytes) + "WAVEfmt " +
                           bytesOf(16, Pcm, Mono, Rate, Rate * SampleBytes, SampleBytes, SampleBits) + "data" +
                           bytesOf(Bytes);
@@ -104,6 +106,21 @@ TEST_F(Sound, StoppingAFinishedSoundStopsNoOther) {
     audio->stopEffect(finished);
     audio->stopEffect(engine::SoundId::None);
     EXPECT_EQ(level(), 200);
+}
+
+TEST_F(Sound, CopiesStartedAtOneInstantAreHeardAsOne) {
+    writeLevel("long.wav", 200, 20 * 44100);
+    audio->preloadEffect("long.wav");
+    std::vector<engine::SoundId> copies;
+    for (int count = 0; count < 12; ++count) copies.push_back(audio->playEffect("long.wav", Playback::Once));
+    EXPECT_EQ(level(), 200);
+    std::this_thread::sleep_for(20ms);
+    const auto later = audio->playEffect("long.wav", Playback::Once);
+    EXPECT_EQ(level(), 400);
+    audio->stopEffect(copies.back());
+    EXPECT_EQ(level(), 200);
+    audio->stopEffect(later);
+    EXPECT_EQ(level(), 0);
 }
 
 TEST_F(Sound, VolumesAreSeparateAndStopAtOne) {

@@ -12,7 +12,8 @@ namespace {
 
 /// Raise this with any change to the baker that alters what a recipe sounds like, so that every sound is baked anew.
 constexpr int Revision = 1;
-constexpr double HighestPeak = 0.7;  // Leaves room for the encoder's overshoot and for sounds played together.
+constexpr double HighestPeak = 0.7;    // Leaves room for the encoder's overshoot and for sounds played together.
+constexpr double QuietestPeak = 0.09;  // About -21 dB: a sound whose peak is lower is lost under the music.
 
 void expectArguments(const Words& words, std::size_t count) {
     if (words.size() != count + 1) throw std::runtime_error(words[0] + " takes " + std::to_string(count) + " values");
@@ -118,7 +119,9 @@ Clip mastered(const Sound& sound) {
         if (sound.length) clip.resize(samplesIn(*sound.length));
         clip = faded(clip);
     }
-    return scaled(clip, std::min(gainOf(sound.loudness) / loudnessOf(clip), HighestPeak / peakOf(clip)));
+    clip = scaled(clip, std::min(gainOf(sound.loudness) / loudnessOf(clip), HighestPeak / peakOf(clip)));
+    if (peakOf(clip) < QuietestPeak) throw std::runtime_error("it is too quiet to be heard under the music");
+    return clip;
 }
 
 void bakeSound(const Sound& sound, const fs::path& target) {
