@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <thread>
-#include <vector>
 
 #include "platform/mixer_audio.h"
 #include "support/kept_log.h"
@@ -111,8 +111,8 @@ TEST_F(Sound, StoppingAFinishedSoundStopsNoOther) {
 TEST_F(Sound, CopiesStartedAtOneInstantAreHeardAsOne) {
     writeLevel("long.wav", 200, 20 * 44100);
     audio->preloadEffect("long.wav");
-    std::vector<engine::SoundId> copies;
-    for (int count = 0; count < 12; ++count) copies.push_back(audio->playEffect("long.wav", Playback::Once));
+    std::array<engine::SoundId, 12> copies{};
+    for (auto& copy : copies) copy = audio->playEffect("long.wav", Playback::Once);
     EXPECT_EQ(level(), 200);
     std::this_thread::sleep_for(20ms);
     const auto later = audio->playEffect("long.wav", Playback::Once);
