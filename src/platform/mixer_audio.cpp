@@ -77,7 +77,7 @@ public:
         Mix_Chunk* const samples = effect(file)->get().get();
         const Uint64 now = SDL_GetTicks64();
         if (const auto start = starts_.find(samples);
-            repeats == 0 && start != starts_.end() && start->second.isNow(now)) {
+            repeats == 0 && start != starts_.end() && start->second.isNow(samples, now)) {
             lastOnChannel_.emplace(start->second.channel, id);
             return;
         }
@@ -86,7 +86,7 @@ public:
         if (channel < 0) return;
         lastOnChannel_.erase(channel);
         lastOnChannel_.emplace(channel, id);
-        if (repeats == 0) starts_[samples] = {samples, channel, now};
+        if (repeats == 0) starts_[samples] = {channel, now};
     } catch (const std::runtime_error& error) {
         complaints_.about(file, error.what());
     }
@@ -134,11 +134,10 @@ private:
     /// Copies of one sound started at the same instant would only add up to a louder one, and clip: they are heard
     /// as one.
     struct Start {
-        const Mix_Chunk* samples;
         int channel;
         Uint64 at;
 
-        [[nodiscard]] bool isNow(Uint64 now) const {
+        [[nodiscard]] bool isNow(const Mix_Chunk* samples, Uint64 now) const {
             constexpr Uint64 OneInstant = 8;  // ms: half a frame
             return now - at < OneInstant && Mix_GetChunk(channel) == samples && Mix_Playing(channel) != 0;
         }
