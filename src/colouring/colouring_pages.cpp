@@ -53,8 +53,8 @@ void ColouringPages::init() {
     TouchListener listener = onTouchDown(Claim::Swallow, [this](const Touch& touch) { onTouchBegan(touch); });
     listener.moved = [this](const Touch& touch) { onTouchMoved(touch); };
     listener.ended = [this](const Touch&) { onTouchEnded(); };
+    listener.cancelled = listener.ended;
     listenToTouches(listener);
-    CoinPanal->whenPausing([this] { onTouchEnded(); });
     after(1, *this, [this] { TouchLock = false; });
 }
 

@@ -40,7 +40,7 @@ private:
 
     RubSound paintSound_{*TimerNode};
     bool TouchLock = true;
-    /// A stroke lasts from a finger's touch until it is lifted, or until the exit pop-up opens over the page.
+    /// A stroke lasts from a finger's touch until it is lifted or taken away.
     bool stroking_ = false;
     Mode mode_ = Mode::None;
     /// A choice applies once its button has moved, unless a later one has taken its place by then.

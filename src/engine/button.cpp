@@ -1,5 +1,7 @@
 #include "engine/button.h"
 
+#include <utility>
+
 #include "engine/scroll_view.h"
 
 namespace engine {
@@ -12,7 +14,8 @@ constexpr Vec2 PressedScale{1.08, 1.08};
 Button::Button(const std::string& image, WhenPressed whenPressed) : Sprite(image), whenPressed_(whenPressed) {
     listenToTouches({.began = [this](const Touch& touch) { return press(touch); },
                      .moved = [this](const Touch& touch) { follow(touch, Event::Moved); },
-                     .ended = [this](const Touch& touch) { follow(touch, Event::Ended); }});
+                     .ended = [this](const Touch& touch) { follow(touch, Event::Ended); },
+                     .cancelled = [this](const Touch&) { cancel(); }});
 }
 
 Button* Button::on(Event event, Closure handler) {
@@ -35,6 +38,10 @@ void Button::follow(const Touch& touch, Event event) {
     if (!isUnder(touch) || (view != nullptr && view->dragged())) event = Event::Cancelled;
     pressed_ = event == Event::Moved;
     report(event);
+}
+
+void Button::cancel() {
+    if (std::exchange(pressed_, false)) report(Event::Cancelled);
 }
 
 void Button::report(Event event) const {

@@ -10,7 +10,7 @@ namespace engine {
 class ScrollView;
 
 /// An image that can be pressed. It keeps its touches from everything behind it but the scroll view it lies in.
-/// A press is cancelled when the finger leaves the button or that view starts to scroll.
+/// A press is cancelled when the finger leaves the button, that view starts to scroll or the touch is taken away.
 class Button final : public Sprite {
 public:
     enum class Event { Began, Moved, Ended, Cancelled };
@@ -28,6 +28,7 @@ private:
 
     Claim press(const Touch& touch);
     void follow(const Touch& touch, Event event);
+    void cancel();
     void report(Event event) const;
     [[nodiscard]] const ScrollView* scrollView() const;
 

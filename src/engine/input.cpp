@@ -48,6 +48,15 @@ void Input::backKey() {
     events_.push_back({Kind::Back});
 }
 
+void Input::cancelTouches() {
+    for (auto& [finger, contact] : contacts_) {
+        for (const auto& claimant : std::exchange(contact.claimants, {})) {
+            const auto listener = claimant.lock();
+            if (listener && listener->cancelled) listener->cancelled(contact.touch);
+        }
+    }
+}
+
 void Input::deliverNext(Node& scene) {
     const Event event = events_.front();
     events_.pop_front();
@@ -82,8 +91,9 @@ void Input::follow(const Event& event, std::function<void(const Touch&)> TouchLi
     if (entry == contacts_.end()) return;
     auto& [touch, claimants] = entry->second;
     touch.previous = std::exchange(touch.point, event.point);
-    for (const auto& claimant : claimants) {
-        const auto listener = claimant.lock();
+    // By index, since a handler may cancel the touch and so empty the list.
+    for (std::size_t index = 0; index < claimants.size(); ++index) {
+        const auto listener = claimants[index].lock();
         if (listener && (*listener).*handler) ((*listener).*handler)(touch);
     }
 }

@@ -24,6 +24,10 @@ public:
     void touchEnded(Finger finger, Vec2 point);
     void backKey();
 
+    /// Takes every touch that is down from whoever claimed it, for something that opens over them. Each claimant hears
+    /// a cancel; those fingers then reach nothing until they are lifted.
+    void cancelTouches();
+
     [[nodiscard]] bool pending() const { return !events_.empty(); }
     void deliverNext(Node& scene);
 

@@ -29,7 +29,12 @@ ScrollView::ScrollView(Size view, Size content)
     setSize(view);
     listenToTouches({.began = [this](const Touch& touch) { return grab(touch); },
                      .moved = [this](const Touch& touch) { drag(touch); },
-                     .ended = [this](const Touch&) { dragged_ = --fingers_ > 0 && dragged_; }});
+                     .ended = [this](const Touch&) { letGo(); },
+                     .cancelled =
+                         [this](const Touch&) {
+                             letGo();
+                             speed_ = 0;  // Taken from the finger, it does not glide on.
+                         }});
 }
 
 Claim ScrollView::grab(const Touch& touch) {
@@ -47,6 +52,10 @@ void ScrollView::drag(const Touch& touch) {
         (fromWorld(touch.point).x - fromWorld(touch.previous).x) * (overshoot() == 0 ? 1 : PullPastEnd);
     shiftBy(distance);
     draggedThisFrame_ += distance;
+}
+
+void ScrollView::letGo() {
+    dragged_ = --fingers_ > 0 && dragged_;
 }
 
 void ScrollView::update(Seconds time) {

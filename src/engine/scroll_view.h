@@ -23,6 +23,7 @@ private:
 
     Claim grab(const Touch& touch);
     void drag(const Touch& touch);
+    void letGo();
     void scrollTo(float x, Seconds duration);
     void shiftBy(float distance);
     /// How far the container has been pulled past its nearer end; negative past the right one.

@@ -58,7 +58,6 @@ void coin_panal::onTouchesBegan(const Touch& touch) {
 void coin_panal::Replace_Level() {
     if (open_check != 0) return;
     ++popUps_;
-    if (whenPausing_) whenPausing_();
     add(Exit_PopUp_Ad_View::create(), {}, {.z = 100});
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "common/screen.h"
 
 namespace game {
@@ -14,8 +12,6 @@ public:
 
     /// Brings the Next button onto the screen.
     void Enter_Next_Btn();
-    /// Told just before the exit pop-up opens and pauses the scene.
-    void whenPausing(Closure then) { whenPausing_ = std::move(then); }
 
     // A scene may move these.
     Sprite* Level_Btn = nullptr;
@@ -34,7 +30,6 @@ private:
     Node* KeyBack_Guard = nullptr;
     Node* MoreGame_Guard = nullptr;
     bool nextTaken_ = false;
-    Closure whenPausing_;
     /// How many exit pop-ups have opened; a press of the level button counts only if none opened during it.
     int popUps_ = 0;
 };

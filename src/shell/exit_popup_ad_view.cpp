@@ -47,6 +47,7 @@ void Exit_PopUp_Ad_View::pauseGame() {
     open_check = 1;
     stage().audio().pauseAll();
     stage().pause();
+    stage().input().cancelTouches();
 }
 
 void Exit_PopUp_Ad_View::resumeGame() {

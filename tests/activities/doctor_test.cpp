@@ -182,6 +182,24 @@ TEST_F(Doctor, DraggingTheListChoosesNothingAndDoneComesWithTheFirstSticker) {
     EXPECT_THAT(positionOf(*seen("QZMU_Done_Button.png")), IsAt(715, 105));
 }
 
+TEST_F(Doctor, AStickerHeldAsTheExitPopUpOpensIsNeitherChosenNorScrolled) {
+    skipTo(Step::Stickers);
+    const Vec2 thumb = positionOf(*seen("DCM_Thumb_1.png"));
+    for (const float slide : {0.0F, 200.0F}) {
+        finger.down(thumb);
+        finger.backKey();
+        finger.slideTo(thumb + Vec2{slide, 0});
+        finger.up();
+        child.closeExitPopUp();
+        rig.wait(2.5);
+        EXPECT_EQ(timesHeard("starTouch.mp3"), 0) << slide;
+        EXPECT_FALSE(seen("DCM_Sticker_Use_1.png")) << slide;
+        EXPECT_THAT(positionOf(*seen("DCM_Thumb_1.png")), IsAt(thumb.x, thumb.y)) << slide;
+    }
+    chooseSticker(child, 1);
+    EXPECT_EQ(timesHeard("starTouch.mp3"), 1);
+}
+
 TEST_F(Doctor, AFlyingStickerIgnoresOtherButtonsAndDoneAndReplacesTheLastOne) {
     skipTo(Step::Stickers);
     chooseSticker(child, 1);

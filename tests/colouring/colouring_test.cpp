@@ -171,6 +171,20 @@ TEST_F(PageSelection, ALockedPageOffersItsVideoAndOpensOnlyAfterTheReward) {
     EXPECT_THAT(spritesInSight("QZMUI_Lock_p.png"), SizeIs(8));
 }
 
+TEST_F(PageSelection, AWatchButtonHeldAsTheExitPopUpOpensAsksForNoVideo) {
+    finger.tapImage("ColourPageThumb_5_CPM.png");
+    rig.wait(1.2);
+    finger.down(boxOf(*seen("BCS_CM_Popup_1.png")).centre());
+    finger.backKey();
+    finger.up();
+    child.closeExitPopUp();
+    rig.wait(1.2);
+    EXPECT_THAT(journal.times(Journal::Kind::Host, "RewardVideoAD"), IsEmpty());
+
+    finger.tapImage("BCS_CM_Popup_1.png");
+    EXPECT_THAT(journal.times(Journal::Kind::Host, "RewardVideoAD"), SizeIs(1));
+}
+
 TEST(UnlockedPage, IsStillOpenAfterARestart) {
     const ScratchFolder folder;
     platform::ConsoleLog log;

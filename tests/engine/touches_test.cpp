@@ -15,7 +15,8 @@ protected:
                                        return claim;
                                    },
                                .moved = [=, this](const Touch&) { note(name + "-moved")(); },
-                               .ended = [=, this](const Touch&) { note(name + "-ended")(); }});
+                               .ended = [=, this](const Touch&) { note(name + "-ended")(); },
+                               .cancelled = [=, this](const Touch&) { note(name + "-cancelled")(); }});
         return node;
     }
     Button* button(Node& parent, Vec2 at) {
@@ -84,6 +85,31 @@ TEST_F(Touches, DoNotCarryOverIntoTheNextScene) {
     listener("new", Claim::Swallow);
     lift({1, 1});
     EXPECT_EQ(notes(), "old");
+}
+
+TEST_F(Touches, ThatAreCancelledEndNothingAndReachNoOneUntilLifted) {
+    button(scene(), {600, 600});
+    ScrollView* const list = scrollView();
+    list->container().setPosition({-300, -20});
+    listener("front", Claim::Share, 1);
+    press({600, 600}, 1);
+    press({300, 150}, 2);
+    move({250, 150}, 2);
+    EXPECT_EQ(notes(), "front front front-moved");
+    const Vec2 listAt = list->container().position();
+
+    theStage.input().cancelTouches();
+    EXPECT_EQ(notes(), "front-cancelled cancelled front-cancelled");
+    move({200, 150}, 2);
+    lift({600, 600}, 1);
+    lift({200, 150}, 2);
+    wait(1);
+    EXPECT_EQ(notes(), "");
+    EXPECT_AT(list->container().position(), listAt.x, listAt.y);
+
+    press({600, 600}, 1);
+    lift({600, 600}, 1);
+    EXPECT_EQ(notes(), "front front-ended clicked");
 }
 
 TEST_F(Touches, ButtonClicksUnlessTheFingerLeavesItOrItIsHidden) {

@@ -10,9 +10,7 @@ CareScene::CareScene(const Setting& setting, Images images, Vec2 progressPlace)
       AuxMarker(addMarker(*this, Parking)),
       steps(*this, {hints, progress, *TimerNode, *DropMarker}),
       emptySlot_(std::move(images.emptySlot)),
-      WhiteFlash(addBackdrop(*this, "White_Screen_ruvo_768.png", OverlayZ)) {
-    CoinPanal->whenPausing([this] { steps.interrupt(); });
-}
+      WhiteFlash(addBackdrop(*this, "White_Screen_ruvo_768.png", OverlayZ)) {}
 
 void CareScene::awaitTapOn(StepNumber step, Node* thing, Vec2 hintOffset, const Action& motion) {
     await(Tap{.step = step, .target = thing, .hint = tapHint(thing, hintOffset), .onTap = startOn(thing, motion)});

@@ -17,6 +17,7 @@ StepMachine::StepMachine(Node& scene, const Equipment& equipment)
     TouchListener listener = onTouchDown(Claim::Swallow, [this](const Touch& touch) { onTouchBegan(touch); });
     listener.moved = [this](const Touch& touch) { onTouchMoved(touch); };
     listener.ended = [this](const Touch&) { onTouchEnded(); };
+    listener.cancelled = listener.ended;
     scene.listenToTouches(listener);
 }
 

@@ -10,6 +10,7 @@ namespace game {
 
 /// Turns a scene's touches into the gesture that its current step waits for. Between a gesture's end and the next
 /// `await` the scene is locked. It does not tell fingers apart: any finger moves the tool, and lifting any lets it go.
+/// A touch that is taken away, as when the exit pop-up opens, lets go in the same way.
 class StepMachine {
 public:
     static constexpr int NoStep = 100000;
@@ -27,9 +28,6 @@ public:
     void await(std::vector<Gesture> choices);
     /// Closes the waiting step, for a scene that has taken a touch some other way.
     void lock();
-    /// The scene is about to be paused under something else. A drag or rub under way ends as if the finger had been
-    /// lifted, and that finger does nothing more.
-    void interrupt() { onTouchEnded(); }
 
     /// A waiting step's number; one more while its tool is held or its tap plays out; two more once its tool is done.
     [[nodiscard]] int StepNo() const { return StepNo_; }
