@@ -82,7 +82,6 @@ void ColouringPages::addBar() {
 }
 
 void ColouringPages::onTouchBegan(const Touch& touch) {
-    stroking_ = true;
     if (TouchLock) return;
     if (const auto size = firstPressed(Size_Btn, touch)) chooseSize(*size);
     if (const auto chip = firstPressed(ColourChip, touch)) chooseColour(*chip);
@@ -92,7 +91,7 @@ void ColouringPages::onTouchBegan(const Touch& touch) {
 }
 
 void ColouringPages::onTouchMoved(const Touch& touch) {
-    if (TouchLock || !stroking_ || mode_ == Mode::None || touch.point == touch.previous) return;
+    if (TouchLock || mode_ == Mode::None || touch.point == touch.previous) return;
     const Vec2 StrokeCur = fromWorld(touch.point);
     BrushMarker->setPosition(StrokeCur);
     if (BrushMarker->boundingBox().overlaps(PageMask->boundingBox())) {
@@ -104,7 +103,6 @@ void ColouringPages::onTouchMoved(const Touch& touch) {
 }
 
 void ColouringPages::onTouchEnded() {
-    stroking_ = false;
     if (!TouchLock) paintSound_.stop();
 }
 

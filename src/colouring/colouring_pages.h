@@ -8,7 +8,7 @@
 namespace game::colouring {
 
 /// Painting the page in SubLevelScreen_No with a finger. Paint shows only inside the page's figure and under its
-/// outline. Nothing is saved.
+/// outline. Every finger that is down paints a stroke of its own. Nothing is saved.
 class ColouringPages final : public Screen<ColouringPages, ActivityScene> {
 public:
     ColouringPages();
@@ -40,8 +40,6 @@ private:
 
     RubSound paintSound_{*TimerNode};
     bool TouchLock = true;
-    /// A stroke lasts from a finger's touch until it is lifted or taken away.
-    bool stroking_ = false;
     Mode mode_ = Mode::None;
     /// A choice applies once its button has moved, unless a later one has taken its place by then.
     Timer modeChange_{*this};

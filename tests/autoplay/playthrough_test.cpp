@@ -167,11 +167,16 @@ TEST_P(EveryDraggingScene, LetsGoOfWhatIsHeldWhenTheExitPopUpOpens) {
     }
 }
 
-TEST(Script, IsRefusedIfItTakesAShotWithoutACamera) {
-    Rig rig;
-    std::istringstream script("wait 0.1\nshot splash\n");
-    EXPECT_THAT([&] { playScript(rig, script, nullptr); },
-                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("--shots")));
+TEST(Script, IsRefusedIfItTakesAShotWithoutACameraOrNamesNoFinger) {
+    for (const auto& [text, complaint] : {std::pair{"wait 0.1\nshot splash\n", "--shots"},
+                                          {"down 10 10 0\n", "finger"},
+                                          {"tap 10 10 2\nup two\n", "finger"}}) {
+        Rig rig;
+        std::istringstream script(text);
+        EXPECT_THAT([&] { playScript(rig, script, nullptr); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(complaint)))
+            << text;
+    }
 }
 
 TEST(WholeGame, IsPlayedFromLaunchThroughEveryLevel) {

@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "autoplay/script.h"
 #include "common/globals.h"
 #include "platform/console_log.h"
 #include "platform/file_store.h"
@@ -132,6 +135,17 @@ TEST_F(Painting, AStrokeEndsWhenTheExitPopUpOpensOverThePage) {
     EXPECT_EQ(timesHeard("SC_color_paint.mp3"), 0);
 
     strokeThrough(Forehead);  // The next stroke paints as ever.
+    EXPECT_EQ(at(Forehead), Violet);
+}
+
+TEST_F(Painting, AnotherFingerLeavesAStrokeUnderWayPainting) {
+    pick("Color_THumb_1_CPM.png");
+    std::istringstream script(
+        "down 373 710\n"
+        "tap 100 650 2\n"
+        "move 433 710\n"
+        "up\n");
+    playScript(rig, script, nullptr);
     EXPECT_EQ(at(Forehead), Violet);
 }
 

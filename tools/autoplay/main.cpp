@@ -20,7 +20,8 @@ constexpr auto Usage = R"(usage: autoplay SCENE [options]
   --seed N          the same seed gives the same run
   --banner PX       the top banner's height
   --shots DIR       saves a picture at each waiting step and once a second between them
-  --script FILE     plays its lines: tap X Y, down X Y, move X Y, up, back, wait SECONDS, shot NAME (needs --shots)
+  --script FILE     plays its lines: tap X Y, down X Y, move X Y, up, back, wait SECONDS, shot NAME (needs --shots);
+                    a touch line may end in its finger's number: down X Y 2, up 2; finger 1 where it names none
   --monkey SECONDS  first makes random touches for that long
   --let-go          lets go too early once at every holding step
   --interrupt       opens and closes the exit pop-up at every waiting step

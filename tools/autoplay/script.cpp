@@ -19,6 +19,14 @@ Vec2 nextPoint(std::istream& words) {
     return {next<float>(words), next<float>(words)};
 }
 
+/// The finger that a touch line names last, finger 1 where it names none.
+int fingerNumber(std::istream& words) {
+    int number = 1;
+    if (!(words >> std::ws).eof() && (!(words >> number) || number < 1))
+        throw std::invalid_argument("a finger is numbered from 1 up");
+    return number;
+}
+
 void takeShot(Camera* camera, const std::string& name) {
     if (camera == nullptr) throw std::invalid_argument("the script's \"shot " + name + "\" needs --shots DIR");
     camera->save(name);
@@ -27,14 +35,25 @@ void takeShot(Camera* camera, const std::string& name) {
 }  // namespace
 
 void playScript(Rig& rig, std::istream& script, Camera* camera) {
-    Finger finger(rig);
+    std::map<int, Finger> fingers;
     std::istringstream words;
+    const auto named = [&]() -> Finger& {
+        const int number = fingerNumber(words);
+        return fingers.try_emplace(number, rig, number - 1).first->second;
+    };
+    // A touch line names its finger after its point.
+    const auto touchAt = [&](const std::function<void(Finger&, Vec2)>& touch) -> Closure {
+        return [&, touch] {
+            const Vec2 point = nextPoint(words);
+            touch(named(), point);
+        };
+    };
     const std::map<std::string, Closure> commands{
-        {"tap", [&] { finger.tap(nextPoint(words)); }},
-        {"down", [&] { finger.down(nextPoint(words)); }},
-        {"move", [&] { finger.jumpTo(nextPoint(words)); }},
-        {"up", [&] { finger.up(); }},
-        {"back", [&] { finger.backKey(); }},
+        {"tap", touchAt(&Finger::tap)},
+        {"down", touchAt(&Finger::down)},
+        {"move", touchAt([](Finger& finger, Vec2 point) { finger.jumpTo(point); })},
+        {"up", [&] { named().up(); }},
+        {"back", [&] { Finger(rig).backKey(); }},
         {"wait", [&] { rig.wait(next<Seconds>(words)); }},
         {"shot", [&] { takeShot(camera, next<std::string>(words)); }},
     };
