@@ -30,11 +30,7 @@ ScrollView::ScrollView(Size view, Size content)
     listenToTouches({.began = [this](const Touch& touch) { return grab(touch); },
                      .moved = [this](const Touch& touch) { drag(touch); },
                      .ended = [this](const Touch&) { letGo(); },
-                     .cancelled =
-                         [this](const Touch&) {
-                             letGo();
-                             speed_ = 0;  // Taken from the finger, it does not glide on.
-                         }});
+                     .cancelled = [this](const Touch&) { stopHere(); }});
 }
 
 Claim ScrollView::grab(const Touch& touch) {
@@ -56,6 +52,11 @@ void ScrollView::drag(const Touch& touch) {
 
 void ScrollView::letGo() {
     dragged_ = --fingers_ > 0 && dragged_;
+}
+
+void ScrollView::stopHere() {
+    letGo();
+    speed_ = 0;
 }
 
 void ScrollView::update(Seconds time) {

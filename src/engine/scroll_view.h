@@ -24,6 +24,8 @@ private:
     Claim grab(const Touch& touch);
     void drag(const Touch& touch);
     void letGo();
+    /// Taken from the finger, it does not glide on.
+    void stopHere();
     void scrollTo(float x, Seconds duration);
     void shiftBy(float distance);
     /// How far the container has been pulled past its nearer end; negative past the right one.
