@@ -82,7 +82,8 @@ public final class TestHost {
         newContext();
         Game.surfaceRecreated(WIDTH / 2, HEIGHT / 2);
         Game.surfaceResized(WIDTH, HEIGHT);
-        play(FRAME);
+        // A frame in which no time passes, since what floats over the screen moves at random.
+        check(Game.frame(0), "the game runs");
         check(pixelAt(4, HEIGHT / 2) == wall, "the same is drawn in a new context");
     }
 
