@@ -1,14 +1,19 @@
 #include "platform/file_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/owned.h"
 
@@ -24,9 +29,56 @@ constexpr std::string_view LastLine = "end";
 /// Enough for every broken file that a player could ever meet.
 constexpr int MostAside = 100;
 
+/// A copy holds the lock for a few milliseconds. One that keeps it far longer is stuck, and a child at the screen
+/// must not wait for it.
+constexpr std::chrono::milliseconds LockWait{1000}, LockRetry{5};
+
+/// Why the file is not as it should be, in words that follow its name.
+struct Trouble {
+    std::string why;
+};
+
+Trouble troubleFrom(const std::string& what, const std::system_error& error) {
+    return {what + " (" + error.code().message() + ")"};
+}
+
 std::system_error lastError() {
     return {errno, std::generic_category()};
 }
+
+/// The lock that every copy of the game holds while it reads, merges and replaces the file. It is on a file of its own
+/// beside the store, because the store is replaced on each write and a lock on it would go with the old file. The
+/// system lets go of it when a copy dies.
+class Lock {
+public:
+    /// Throws Trouble when the lock cannot be had.
+    explicit Lock(const fs::path& store)
+        : file_(::open((store.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+        if (file_ < 0) throw troubleFrom(" cannot be written, as its lock cannot be made", lastError());
+        try {
+            wait();
+        } catch (const Trouble&) {
+            close(file_);
+            throw;
+        }
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() { close(file_); }
+
+private:
+    void wait() const {
+        for (const auto until = std::chrono::steady_clock::now() + LockWait; flock(file_, LOCK_EX | LOCK_NB) != 0;) {
+            if (errno != EWOULDBLOCK && errno != EINTR) throw troubleFrom(" cannot be locked", lastError());
+            if (std::chrono::steady_clock::now() >= until) {
+                throw Trouble{" stays locked by another process for more than a second"};
+            }
+            std::this_thread::sleep_for(LockRetry);
+        }
+    }
+
+    int file_;
+};
 
 std::string format(const Values& values) {
     std::string text;
@@ -43,19 +95,26 @@ std::optional<Values> parse(const std::string& contents) {
     return std::getline(file, text) && text == LastLine ? std::optional(values) : std::nullopt;
 }
 
-/// The file's contents, or nothing when there is no such file. Throws when it is there but cannot be read whole.
+/// The file's contents, or nothing when there is no such file. Throws Trouble when it is there but cannot be read
+/// whole.
 std::optional<std::string> readWhole(const fs::path& path) {
     const Owned<std::FILE, std::fclose> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         if (errno == ENOENT) return std::nullopt;
-        throw lastError();
+        throw troubleFrom(" cannot be read", lastError());
     }
     std::string contents;
     char buffer[4096];
     for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
         contents.append(buffer, got);
-    if (std::ferror(file.get()) != 0) throw lastError();
+    if (std::ferror(file.get()) != 0) throw troubleFrom(" cannot be read", lastError());
     return contents;
+}
+
+/// What the file holds: nothing when there is no file, no values when they cannot be understood.
+std::optional<Values> readValues(const fs::path& path) {
+    const std::optional<std::string> contents = readWhole(path);
+    return contents ? parse(*contents) : Values{};
 }
 
 void writeToDisk(const fs::path& path, const std::string& text) {
@@ -66,24 +125,53 @@ void writeToDisk(const fs::path& path, const std::string& text) {
     }
 }
 
+/// A name of this copy's own beside the file, so that no copy renames or removes another's draft.
+fs::path draftFor(const fs::path& path) {
+    static std::atomic<unsigned> count;
+    return path.string() + ".new-" + std::to_string(getpid()) + '-' + std::to_string(++count);
+}
+
+fs::path folderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+/// Drafts are written only under the lock, so those found while holding it were left by copies that died.
+void removeLeftDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".new-";
+    std::error_code error;
+    for (fs::directory_iterator entry(folderOf(path), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(prefix)) fs::remove(entry->path(), error);
+    }
+}
+
+/// Throws Trouble when it cannot, and then leaves no draft behind.
 void replaceAtomically(const fs::path& path, const std::string& text) {
-    const fs::path draft = path.string() + ".new";
-    fs::create_directories(fs::absolute(path).parent_path());
-    writeToDisk(draft, text);
-    fs::rename(draft, path);
+    const fs::path draft = draftFor(path);
+    try {
+        writeToDisk(draft, text);
+        fs::rename(draft, path);
+    } catch (const std::system_error& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw troubleFrom(" cannot be written", error);
+    }
 }
 
 /// Moves the file to the first free name of ".corrupt", ".corrupt-2", ... after its own, and returns that name.
-/// Throws when it cannot.
+/// Throws Trouble when it cannot.
 fs::path moveAside(const fs::path& path) {
+    const auto cannot = [](const std::system_error& error) {
+        return troubleFrom(" cannot be understood and cannot be moved aside", error);
+    };
     for (int number = 1; number <= MostAside; ++number) {
         fs::path aside = path.string() + ".corrupt" + (number == 1 ? "" : '-' + std::to_string(number));
         struct stat taken {};
         if (lstat(aside.c_str(), &taken) == 0) continue;
-        if (errno != ENOENT || std::rename(path.c_str(), aside.c_str()) != 0) throw lastError();
+        if (errno != ENOENT || std::rename(path.c_str(), aside.c_str()) != 0) throw cannot(lastError());
         return aside;
     }
-    throw std::system_error(std::make_error_code(std::errc::file_exists));
+    throw cannot(std::system_error(std::make_error_code(std::errc::file_exists)));
 }
 
 fs::path dataFolder() {
@@ -95,28 +183,19 @@ fs::path dataFolder() {
 }  // namespace
 
 FileStore::FileStore(fs::path path, engine::Log& log) : path_(std::move(path)), log_(log) {
-    const std::string name = path_.string();
-    const auto keepOff = [&](const std::string& what, const std::system_error& error) {
-        keepOff_ = true;
-        log_.line("store", name + what + " (" + error.code().message() +
-                               "); it is left as it is, and nothing is saved in this run");
-    };
-    std::optional<std::string> contents;
     try {
-        contents = readWhole(path_);
-    } catch (const std::system_error& error) {
-        keepOff(" cannot be read", error);
-        return;
-    }
-    if (!contents) return;
-    if (auto values = parse(*contents)) {
-        values_ = onDisk_ = std::move(*values);
-        return;
-    }
-    try {
-        log_.line("store", name + " cannot be understood and is kept as " + moveAside(path_).string());
-    } catch (const std::system_error& error) {
-        keepOff(" cannot be understood and cannot be moved aside", error);
+        // Writes replace the file whole, so reading needs no lock. Moving a broken file aside does: two copies that
+        // found it at once would otherwise both move it, and the second could move away what the first had saved.
+        if (auto values = readValues(path_)) {
+            values_ = onDisk_ = std::move(*values);
+            known_ = true;
+            return;
+        }
+        const Lock lock(path_);
+        learnDisk();
+    } catch (const Trouble& trouble) {
+        log_.line("store", path_.string() + trouble.why + "; it is left as it is, and nothing is written over it " +
+                               "while that lasts");
     }
 }
 
@@ -127,21 +206,36 @@ int FileStore::integer(const std::string& key) const {
 
 void FileStore::setInteger(const std::string& key, int value) {
     values_[key] = value;
-    if (keepOff_) return;
     try {
-        const std::optional<std::string> contents = readWhole(path_);
-        const std::optional<Values> disk = contents ? parse(*contents) : Values{};
-        if (!disk) {
-            log_.line("store", path_.string() + " has been changed into something that cannot be understood, and is " +
-                                   "not written over");
-            return;
-        }
-        Values merged = mergedWith(*disk);
-        replaceAtomically(path_, format(merged));
-        values_ = onDisk_ = std::move(merged);
-    } catch (const std::system_error& error) {
-        log_.line("store", path_.string() + " cannot be written: " + error.code().message());
+        std::error_code ignored;  // A folder that cannot be made shows when the lock cannot.
+        fs::create_directories(folderOf(path_), ignored);
+        const Lock lock(path_);
+        if (!known_) learnDisk();
+        save();
+    } catch (const Trouble& trouble) {
+        log_.line("store",
+                  path_.string() + trouble.why + "; " + key + " is not saved, but keeps its value in this run");
     }
+}
+
+void FileStore::learnDisk() {
+    std::optional<Values> disk = readValues(path_);
+    if (!disk) {
+        log_.line("store", path_.string() + " cannot be understood and is kept as " + moveAside(path_).string());
+        disk.emplace();
+    }
+    values_ = mergedWith(*disk);
+    onDisk_ = std::move(*disk);
+    known_ = true;
+}
+
+void FileStore::save() {
+    const std::optional<Values> disk = readValues(path_);
+    if (!disk) throw Trouble{" has been changed into something that cannot be understood, and is not written over"};
+    Values merged = mergedWith(*disk);
+    removeLeftDrafts(path_);
+    replaceAtomically(path_, format(merged));
+    values_ = onDisk_ = std::move(merged);
 }
 
 FileStore::Values FileStore::mergedWith(const Values& disk) const {

@@ -12,22 +12,29 @@ namespace platform {
 ///
 /// A file that was read whole but cannot be understood reads as empty and is kept aside, under the first free name of
 /// ".corrupt", ".corrupt-2", ... after its own. A file that cannot be read at all (or that could not be moved aside)
-/// is left as it is: the game goes on with an empty store and saves nothing over it in that run.
+/// is left as it is, and the game goes on with an empty store. Each change tries to read it again: once it can, the
+/// change is merged and saved as usual; until then, nothing is written over it.
 ///
-/// Another copy of the game may share the file, so each change is merged with what is on disk by then. A key that is
-/// still on disk as this copy last saw it takes this copy's value; one that another copy has changed meanwhile keeps
-/// the larger of the two. Unlocks only ever count up, so neither copy loses one.
+/// Other copies of the game may share the file. Each change is made under a lock on a file beside it, ".lock" after its
+/// name, and is merged with what is on disk by then. A key that is still on disk as this copy last saw it takes this
+/// copy's value; one that another copy has changed meanwhile, or that this copy has never seen, keeps the larger of
+/// the two. Unlocks only ever count up, so no copy loses one.
 class FileStore final : public engine::Store {
 public:
     FileStore(std::filesystem::path path, engine::Log& log);
 
     [[nodiscard]] int integer(const std::string& key) const override;
-    /// If the file cannot be written, that is logged and the value holds for this run.
+    /// Waits for other copies for about a second at most. A change that cannot be saved is logged; its value holds for
+    /// this run, and goes to disk with the next change that can be saved.
     void setInteger(const std::string& key, int value) override;
 
 private:
     using Values = std::map<std::string, int>;
 
+    /// Reads the file for the first time, after moving it aside if it is broken. It needs the lock.
+    void learnDisk();
+    /// Merges this copy's values with the file's and replaces it. It needs the lock.
+    void save();
     /// This copy's values laid over those on disk now.
     [[nodiscard]] Values mergedWith(const Values& disk) const;
 
@@ -36,8 +43,8 @@ private:
     Values values_;
     /// What this copy last read from the file or wrote to it.
     Values onDisk_;
-    /// Nothing is written over a file that could not be read.
-    bool keepOff_ = false;
+    /// Whether the file has been read, or found missing. Nothing is written over one that could not be read.
+    bool known_ = false;
 };
 
 /// In the user's data folder.

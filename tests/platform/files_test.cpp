@@ -1,11 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "pictures.h"
 #include "platform/file_assets.h"
@@ -18,8 +23,10 @@ namespace platform {
 namespace {
 
 using engine::Size;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 std::string plist(const std::string& entries) {
     return "<plist><dict><key>images</key><array><string>dot.png</string></array>" + entries + "</dict></plist>";
@@ -99,7 +106,8 @@ TEST_F(AssetFiles, UnusableParticleDescriptionIsOneLogLineAndShowsNothing) {
 
 class StoreFile : public testing::Test {
 protected:
-    FileStore open() { return {folder / "data/store.txt", log}; }
+    FileStore open(engine::Log& into) { return {folder / "data/store.txt", into}; }
+    FileStore open() { return open(log); }
 
     /// Changes the store in a process that may write only so many bytes to a file, and returns how that ended.
     int writeWithRoomFor(rlim_t bytes, void (*atTheLimit)(int)) {
@@ -117,6 +125,63 @@ protected:
         waitpid(child, &status, 0);
         return status;
     }
+
+    /// Each key is set to 1 by a process of its own. They all start on the file first, and are then let go at once.
+    /// Returns the lines that they logged.
+    std::vector<std::string> inCopiesReleasedTogether(const std::vector<std::string>& keys) {
+        int ready[2], go[2], said[2];
+        if (pipe(ready) != 0 || pipe(go) != 0 || pipe(said) != 0)
+            throw std::system_error(errno, std::generic_category());
+        std::vector<pid_t> copies;
+        for (const std::string& key : keys) {
+            const pid_t copy = fork();
+            if (copy == 0) {
+                close(go[1]);
+                KeptLog own;
+                FileStore store = open(own);
+                char byte = 0;
+                if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 0) _exit(1);
+                store.setInteger(key, 1);
+                for (const std::string& line : own.lines) {
+                    if (write(said[1], (line + '\n').data(), line.size() + 1) < 0) _exit(1);
+                }
+                _exit(0);
+            }
+            copies.push_back(copy);
+        }
+        for (const int end : {ready[1], go[0], said[1]}) close(end);
+        char byte = 0;
+        for (std::size_t started = 0; started < keys.size() && read(ready[0], &byte, 1) == 1;) ++started;
+        close(go[1]);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got = 0; (got = read(said[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+        for (const int end : {ready[0], said[0]}) close(end);
+        for (const pid_t copy : copies) {
+            int status = -1;
+            waitpid(copy, &status, 0);
+            EXPECT_EQ(status, 0);
+        }
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+
+    /// The names in a folder of the scratch folder, in order.
+    [[nodiscard]] std::vector<std::string> names(const std::string& inside) const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / inside)) {
+            found.push_back(entry.path().filename());
+        }
+        std::ranges::sort(found);
+        return found;
+    }
+
+    /// How the log ends a line about a file that is not written over, at the start and at a change.
+    static constexpr std::string_view StartUnsaved =
+        "is left as it is, and nothing is written over it while that lasts";
+    static constexpr std::string_view ChangeUnsaved = "is not saved, but keeps its value in this run";
 
     ScratchFolder folder;
     KeptLog log;
@@ -142,6 +207,7 @@ TEST_F(StoreFile, KillOrFullDiskAtAnyByteLeavesTheOldContents) {
     }
     open().setInteger("page", 3);
     EXPECT_EQ(open().integer("page"), 3);
+    EXPECT_THAT(names("data"), ElementsAre("store.txt", "store.txt.lock"));  // No draft of a killed copy is left.
 }
 
 TEST_F(StoreFile, CorruptFileReadsAsDefaultsAndIsKeptAsideBesideTheEarlierOnes) {
@@ -210,10 +276,11 @@ TEST_F(StoreFile, FileThatCannotBeReadOrMovedAsideIsLeftAsItIsForTheWholeRun) {
         store.setBoolean("FirstTimeRateUs", true);
         EXPECT_EQ(store.integer("Selection_LockOpen_3"), 1) << each.what;
         EXPECT_TRUE(each.asItWas()) << each.what;
-        EXPECT_THAT(log.lines, ElementsAre(EndsWith("it is left as it is, and nothing is saved in this run")))
+        EXPECT_THAT(log.lines, ElementsAre(EndsWith(StartUnsaved), EndsWith(ChangeUnsaved), EndsWith(ChangeUnsaved)))
             << each.what;
         if (fs::is_directory(folder / "data")) {
-            EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 1) << each.what;
+            const std::string name = fs::path(each.file).filename();
+            EXPECT_THAT(names("data"), ElementsAre(name, name + ".lock")) << each.what;
         }
     }
 }
@@ -250,6 +317,113 @@ TEST_F(StoreFile, FileBrokenByAnotherProgramWhileTheGameRunsIsNotWrittenOver) {
     EXPECT_EQ(folder.read("data/store.txt"), "1 Selection_LockOpen_2\n1 Sel");
     EXPECT_EQ(store.integer("Selection_LockOpen_3"), 1);
     EXPECT_EQ(log.lines.size(), 1U);
+}
+
+TEST_F(StoreFile, ChangeWaitsAboutASecondForTheLockAndIsKeptForTheRunWhenItCannotHaveIt) {
+    using namespace std::chrono_literals;
+    FileStore store = open();
+    store.setInteger("Selection_LockOpen_2", 1);
+    const auto lockFromElsewhere = [&] {
+        const int file = ::open((folder / "data/store.txt.lock").c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(flock(file, LOCK_EX), 0);
+        return file;
+    };
+
+    int held = lockFromElsewhere();  // By a copy that is slow to let go: the change waits for it.
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(200ms);
+        close(held);
+    });
+    store.setInteger("Selection_LockOpen_3", 1);
+    letGo.join();
+    EXPECT_EQ(open().integer("Selection_LockOpen_3"), 1);
+    EXPECT_TRUE(log.lines.empty());
+
+    held = lockFromElsewhere();  // By one that is stuck.
+    const std::string before = folder.read("data/store.txt");
+    const auto start = std::chrono::steady_clock::now();
+    store.setInteger("ColorSelection_LockOpen_5", 1);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 900ms);
+    EXPECT_LT(waited, 3s);
+    EXPECT_EQ(folder.read("data/store.txt"), before);
+    EXPECT_EQ(store.integer("ColorSelection_LockOpen_5"), 1);
+    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr(" stays locked "), EndsWith(ChangeUnsaved))));
+    close(held);
+
+    store.setInteger("Tries", 1);  // Once the lock is free, the next change saves the one that waited too.
+    EXPECT_EQ(open().integer("ColorSelection_LockOpen_5"), 1);
+    EXPECT_EQ(log.lines.size(), 1U);
+}
+
+TEST_F(StoreFile, ChangeAfterTheFileCouldNotBeReadReadsItAgain) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder / "data/store.txt";
+    struct Case {
+        std::string what, contents;
+        std::map<std::string, int> then;
+    };
+    const std::vector<Case> cases{
+        // Another copy saved a larger value, and a key that this one never saw.
+        {"now whole",
+         "2 Selection_LockOpen_3\n1 Selection_LockOpen_2\nend\n",
+         {{"Selection_LockOpen_2", 1}, {"Selection_LockOpen_3", 2}, {"Tries", 1}}},
+        {"now gone", "", {{"Selection_LockOpen_3", 1}, {"Tries", 1}}},
+        {"now broken", "1 Sel", {{"Selection_LockOpen_3", 1}, {"Tries", 1}}},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(folder / "data");
+        log.lines.clear();
+        fs::create_directories(file);  // Read as it is, it fails.
+        FileStore store = open();
+        store.setInteger("Selection_LockOpen_3", 1);  // Earned in this run, with the file still unreadable.
+        EXPECT_TRUE(fs::is_directory(file)) << each.what;
+
+        fs::remove_all(file);
+        if (!each.contents.empty()) folder.write("data/store.txt", each.contents);
+        store.setInteger("Tries", 1);
+        KeptLog quiet;
+        const FileStore later = open(quiet);
+        for (const auto& [key, value] : each.then) {
+            EXPECT_EQ(store.integer(key), value) << each.what << ' ' << key;
+            EXPECT_EQ(later.integer(key), value) << each.what << ' ' << key;
+        }
+        std::vector<testing::Matcher<std::string>> lines{EndsWith(StartUnsaved), EndsWith(ChangeUnsaved)};
+        if (each.what == "now broken") {
+            lines.push_back(EndsWith(" is kept as " + file.string() + ".corrupt"));
+            EXPECT_EQ(folder.read("data/store.txt.corrupt"), each.contents);
+        }
+        EXPECT_THAT(log.lines, testing::ElementsAreArray(lines)) << each.what;
+    }
+}
+
+/// Several copies of the game, each its own process, start on one file and are released together to change a key of
+/// their own. Every key must be on disk, and every line that they logged must be true.
+TEST_F(StoreFile, CopiesThatChangeTheFileAtTheSameInstantLoseNothing) {
+    constexpr int Copies = 4, Rounds = 40;
+    const std::filesystem::path file = folder / "data/store.txt";
+    const std::string broken = "1 Selection_LockOpen_2\n";
+    for (int round = 0; round < Rounds; ++round) {
+        const bool fromBroken = round % 2 == 1;  // Only one of them may move it aside, and nothing is lost doing so.
+        if (fromBroken) {
+            std::filesystem::remove(file.string() + ".corrupt");
+            folder.write("data/store.txt", broken);
+        }
+        std::vector<std::string> keys;
+        keys.reserve(Copies);
+        for (int copy = 0; copy < Copies; ++copy)
+            keys.push_back("Round" + std::to_string(round) + "_Copy" + std::to_string(copy));
+        const std::vector<std::string> lines = inCopiesReleasedTogether(keys);
+
+        const FileStore later = open();
+        for (const std::string& key : keys) EXPECT_EQ(later.integer(key), 1) << key;
+        if (fromBroken) {
+            EXPECT_THAT(lines, ElementsAre(EndsWith(" is kept as " + file.string() + ".corrupt"))) << round;
+            EXPECT_EQ(folder.read("data/store.txt.corrupt"), broken);
+        } else {
+            EXPECT_THAT(lines, testing::IsEmpty()) << round;
+        }
+    }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public final class TestHost {
             check(!Game.frame(FRAME), "a stopped game does nothing");
         } finally {
             Files.deleteIfExists(store);
+            Files.deleteIfExists(store.resolveSibling("store.lock"));  // Where the game locks the store to change it.
             Files.delete(store.getParent());
         }
         System.out.println("played to the end");
