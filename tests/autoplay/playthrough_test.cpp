@@ -52,6 +52,15 @@ TEST_P(EveryScreen, IsFinishedByAChildWhoLetsGoEarlyAndOpensTheExitPopUpAtEveryS
     expectFinished({GetParam(), {.character = 2, .banner = 60}, {.letsGo = true, .interrupts = true}});
 }
 
+/// A tall banner squeezes the scene, and on a box's very edge the game's test and the child's may then disagree. On
+/// these seeds the hand that the child waits for after letting go crosses such an edge.
+TEST_P(EveryScreen, IsFinishedByAChildWhoLetsGoEarlyUnderATallBanner) {
+    for (const std::uint32_t seed : {4, 6, 8}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        expectFinished({GetParam(), {.seed = seed, .banner = 150}, {.letsGo = true}});
+    }
+}
+
 TEST_P(EveryScreen, CanStillBeFinishedAfterAMonkey) {
     for (const std::uint32_t seed : {1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);

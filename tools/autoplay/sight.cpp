@@ -10,6 +10,13 @@ Rect boxOf(const Node& node) {
     return node.boundingBoxIn(node.root());
 }
 
+Vec2 wellInside(const Node& node, Vec2 point) {
+    const Rect box = boxOf(node);
+    const Vec2 margin{box.size.width / 4, box.size.height / 4};
+    return {std::clamp(point.x, box.left() + margin.x, box.right() - margin.x),
+            std::clamp(point.y, box.bottom() + margin.y, box.top() - margin.y)};
+}
+
 bool inSight(const Node& node) {
     return node.shown() && node.opacity() > 0 && boxOf(node).overlaps(DesignFrame);
 }

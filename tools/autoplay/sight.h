@@ -13,6 +13,9 @@ using namespace game;
 
 Vec2 positionOf(const Node& node);
 Rect boxOf(const Node& node);
+/// The point, pulled into the middle half of the node's box. A child presses a thing on its body, not on its rim, where
+/// the game's own test, which works the other way round, may round to the outside.
+Vec2 wellInside(const Node& node, Vec2 point);
 /// Shown, not transparent, and at least partly on the screen.
 bool inSight(const Node& node);
 

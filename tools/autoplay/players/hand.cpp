@@ -12,6 +12,14 @@ Vec2 fingertip(const Rig& rig) {
     return rig.layer().toWorld().apply(handOf(rig).position() + Hints::Fingertip);
 }
 
+/// The first thing awaited whose box holds the point, as the game tries them; null if there is none.
+const Node* handleUnder(const Rig& rig, Vec2 point) {
+    const auto awaited = stepsOf(rig).awaited();
+    const auto under =
+        std::ranges::find_if(awaited, [&](const Gesture& each) { return boxOf(handleOf(each)).contains(point); });
+    return under == awaited.end() ? nullptr : &handleOf(*under);
+}
+
 /// Any work on a spot changes this sum.
 int opacityOf(const Nodes& spots) {
     int sum = 0;
@@ -58,13 +66,12 @@ const Sprite& handOf(const Rig& rig) {
 }
 
 Vec2 waitForPointing(Rig& rig) {
-    const auto pointedAt = [&](const Gesture& each) { return boxOf(handleOf(each)).contains(fingertip(rig)); };
+    const auto pointedAt = [&] { return handleUnder(rig, fingertip(rig)); };
     const auto pointing = [&] {
-        return handOf(rig).opacity() > 0 && DesignFrame.contains(fingertip(rig)) &&
-               std::ranges::any_of(stepsOf(rig).awaited(), pointedAt);
+        return handOf(rig).opacity() > 0 && DesignFrame.contains(fingertip(rig)) && pointedAt() != nullptr;
     };
     if (!rig.waitFor(pointing, HintRound)) giveUp(rig, stepsOf(rig).StepNo(), "the hand points at nothing");
-    return fingertip(rig);
+    return wellInside(*pointedAt(), fingertip(rig));
 }
 
 HandWay watchHand(Rig& rig) {

@@ -9,7 +9,8 @@ namespace autoplay {
 
 const Sprite& handOf(const Rig& rig);
 
-/// Waits until the fingertip is on something that the step awaits, and says where that is.
+/// Waits until the fingertip is on something that the step awaits, and says where to press it: there, or further in
+/// from its edge.
 Vec2 waitForPointing(Rig& rig);
 
 /// Where the fingertip is in each frame of one round of a moving hand.
