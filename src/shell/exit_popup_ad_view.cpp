@@ -36,6 +36,9 @@ void Exit_PopUp_Ad_View::init() {
     addButton("BEM_No.png", 633, [this] { No_touchEvent(); });
     addButton("BEM_More-Game.png", 384, More_touchEvent);
     addSprite("BEM_Title.png", {384, 470});
+    // Squeezed below a banner, the background leaves a strip of the window bare. A touch there must not reach the
+    // scene either.
+    listenToTouches({.began = [](const Touch&) { return Claim::Swallow; }});
 }
 
 void Exit_PopUp_Ad_View::addButton(const std::string& image, float x, const Closure& action) {

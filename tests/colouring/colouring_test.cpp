@@ -163,6 +163,17 @@ TEST_F(SqueezedPainting, StrokesStayUnderTheFinger) {
     EXPECT_EQ(at(forehead - Vec2{0, 12}), White);
 }
 
+TEST_F(SqueezedPainting, NothingIsPaintedUnderTheExitPopUpFromTheStripAboveThePage) {
+    pick("Color_THumb_1_CPM.png");
+    const Vec2 forehead{Forehead.x, Forehead.y * 0.875F};
+    finger.backKey();
+    finger.drag({384, 1000}, forehead);
+    child.closeExitPopUp();
+    rig.wait(1);
+    EXPECT_EQ(at(forehead), White);
+    EXPECT_EQ(timesHeard("SC_color_paint.mp3"), 0);
+}
+
 class PageSelection : public SceneTest {
 protected:
     PageSelection() : SceneTest("ColouringPages_Selection") {}
