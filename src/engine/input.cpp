@@ -91,9 +91,8 @@ void Input::follow(const Event& event, std::function<void(const Touch&)> TouchLi
     if (entry == contacts_.end()) return;
     auto& [touch, claimants] = entry->second;
     touch.previous = std::exchange(touch.point, event.point);
-    // By index, since a handler may cancel the touch and so empty the list.
-    for (std::size_t index = 0; index < claimants.size(); ++index) {
-        const auto listener = claimants[index].lock();
+    for (const auto& claimant : claimants) {
+        const auto listener = claimant.lock();
         if (listener && (*listener).*handler) ((*listener).*handler)(touch);
     }
 }
