@@ -210,29 +210,33 @@ void FileStore::setInteger(const std::string& key, int value) {
         std::error_code ignored;  // A folder that cannot be made shows when the lock cannot.
         fs::create_directories(folderOf(path_), ignored);
         const Lock lock(path_);
-        if (!known_) learnDisk();
-        save();
+        save(known_ ? currentDisk() : learnDisk());
     } catch (const Trouble& trouble) {
         log_.line("store",
                   path_.string() + trouble.why + "; " + key + " is not saved, but keeps its value in this run");
     }
 }
 
-void FileStore::learnDisk() {
+FileStore::Values FileStore::learnDisk() {
     std::optional<Values> disk = readValues(path_);
     if (!disk) {
         log_.line("store", path_.string() + " cannot be understood and is kept as " + moveAside(path_).string());
         disk.emplace();
     }
     values_ = mergedWith(*disk);
-    onDisk_ = std::move(*disk);
+    onDisk_ = *disk;
     known_ = true;
+    return *disk;
 }
 
-void FileStore::save() {
-    const std::optional<Values> disk = readValues(path_);
+FileStore::Values FileStore::currentDisk() const {
+    std::optional<Values> disk = readValues(path_);
     if (!disk) throw Trouble{" has been changed into something that cannot be understood, and is not written over"};
-    Values merged = mergedWith(*disk);
+    return *disk;
+}
+
+void FileStore::save(const Values& disk) {
+    Values merged = mergedWith(disk);
     removeLeftDrafts(path_);
     replaceAtomically(path_, format(merged));
     values_ = onDisk_ = std::move(merged);

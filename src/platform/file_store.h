@@ -31,10 +31,13 @@ public:
 private:
     using Values = std::map<std::string, int>;
 
-    /// Reads the file for the first time, after moving it aside if it is broken. It needs the lock.
-    void learnDisk();
-    /// Merges this copy's values with the file's and replaces it. It needs the lock.
-    void save();
+    /// Reads the file for the first time, after moving it aside if it is broken, and returns what it held. It needs the
+    /// lock.
+    Values learnDisk();
+    /// What the file holds now. It needs the lock.
+    [[nodiscard]] Values currentDisk() const;
+    /// Merges this copy's values with those on disk and replaces the file. It needs the lock.
+    void save(const Values& disk);
     /// This copy's values laid over those on disk now.
     [[nodiscard]] Values mergedWith(const Values& disk) const;
 
